@@ -5,6 +5,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/PathText.h"
+#include "printdata/FolderTree.h"
 #include "zip/WildcardMatch.h"
 
 namespace app {
@@ -69,18 +70,13 @@ bool Guarded(const fs::path& victim, const std::vector<std::string>& keep) {
   return false;
 }
 
+// Files keep their modification time, as with the system's file copy.
 bool CopyEntry(const fs::path& from, const fs::path& to, bool folder) {
   std::error_code ec;
   if (folder) {
     // A folder copied into itself would never end.
     if (Contains(from, to.string())) return false;
-    fs::create_directories(to, ec);
-    if (ec) return false;
-    fs::copy(from, to,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing |
-                 fs::copy_options::copy_symlinks,
-             ec);
-    return !ec;
+    return static_cast<bool>(printdata::CopyFolderContent(from.string(), to.string()));
   }
   if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
   ec.clear();
@@ -89,8 +85,7 @@ bool CopyEntry(const fs::path& from, const fs::path& to, bool folder) {
     fs::copy_symlink(from, to, ec);
     return !ec;
   }
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return !ec;
+  return static_cast<bool>(platform::CopyFile(from.string(), to.string()));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ int ShellDeletePath(const std::string& path, bool filesOnly, const std::vector<s
 // Copies a file or folder into the folder `target`, or to the new name
 // `target` when no such folder exists; a wildcard source copies its matching
 // entries into `target` (only files when `filesOnly`), which is created when
-// missing. Existing files are replaced. Equal paths: 1 and nothing done.
+// missing. Existing files are replaced. Copied files keep their
+// modification time; folders get new ones. Equal paths: 1 and nothing done.
 int ShellCopyPath(const std::string& source, const std::string& target, bool filesOnly);
 
 }  // namespace app

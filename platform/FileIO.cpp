@@ -164,6 +164,46 @@ Status WriteFileDirect(const std::string& path, std::string_view bytes) {
   return written;
 }
 
+Status CopyFile(const std::string& from, const std::string& to) {
+  // Without blocking: a pipe at `from` must not wait for a writer.
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return Status::Fail(ErrnoText("cannot open", from));
+  struct stat source {};
+  if (::fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
+    ::close(in);
+    return Status::Fail("\"" + from + "\" is no file");
+  }
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, source.st_mode & 0777);
+  if (out < 0) {
+    Status failed = Status::Fail(ErrnoText("cannot create", to));
+    ::close(in);
+    return failed;
+  }
+  Status result = Status::Ok();
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = Status::Fail(ErrnoText("cannot read", from));
+      break;
+    }
+    if (n == 0) break;
+    result = WriteAll(out, std::string_view(buf, static_cast<std::size_t>(n)), to);
+    if (!result) break;
+  }
+  // The time goes on after the last write, which would move it, and before
+  // the flush, so that it reaches the disk with the bytes. Only the owner
+  // may set it: a file of another account that is overwritten keeps the
+  // time of the copy, with the right bytes all the same.
+  const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+  if (result) (void)::futimens(out, times);
+  if (result && ::fsync(out) != 0) result = Status::Fail(ErrnoText("cannot flush", to));
+  if (::close(out) != 0 && result) result = Status::Fail(ErrnoText("cannot write", to));
+  ::close(in);
+  return result;
+}
+
 bool DeleteFileOnly(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;

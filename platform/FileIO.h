@@ -60,6 +60,13 @@ Status WriteFileAtomic(const std::string& path, std::string_view bytes);
 // disk flush per file would only cost time.
 Status WriteFileDirect(const std::string& path, std::string_view bytes);
 
+// Copies the plain file `from` to `to` and flushes it to disk. A new `to`
+// gets the permissions of `from` less the umask, an existing one keeps its
+// own. The copy gets the source's modification time, as the system's file
+// copy does: it is the same version of the file, and backups, restores and
+// the slot clipboard give the operator back the dates the files had.
+Status CopyFile(const std::string& from, const std::string& to);
+
 // Deletes a file, never a folder. False only when something is at `path`
 // that could not be removed (a folder among them); nothing there is fine.
 bool DeleteFileOnly(const std::string& path);

@@ -31,42 +31,6 @@ std::string Errno(const std::string& what, const std::string& path) {
 
 std::string ParentOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
-Status CopyFile(const std::string& from, const std::string& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return Status::Fail(Errno("cannot open", from));
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) {
-    Status failed = Status::Fail(Errno("cannot create", to));
-    ::close(in);
-    return failed;
-  }
-  Status result = Status::Ok();
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(in, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result = Status::Fail(Errno("cannot read", from));
-      break;
-    }
-    if (n == 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        result = Status::Fail(Errno("cannot write", to));
-        break;
-      }
-      done += w;
-    }
-    if (!result) break;
-  }
-  if (result && ::fsync(out) != 0) result = Status::Fail(Errno("cannot flush", to));
-  if (::close(out) != 0 && result) result = Status::Fail(Errno("cannot write", to));
-  ::close(in);
-  return result;
-}
-
 Status CopyEntries(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::create_directories(to, ec);
@@ -84,7 +48,7 @@ Status CopyEntries(const fs::path& from, const fs::path& to) {
     } else if (fs::is_directory(st)) {
       copied = CopyEntries(it->path(), target);
     } else if (fs::is_regular_file(st)) {
-      copied = CopyFile(it->path().string(), target.string());
+      copied = platform::CopyFile(it->path().string(), target.string());
     }
     if (!copied) return copied;
   }

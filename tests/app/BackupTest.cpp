@@ -1,12 +1,15 @@
 // Backup and restore of the program's data and settings: the files, the PC
 // menu's two buttons and the choice of parts.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -23,6 +26,7 @@
 #include "platform/FileIO.h"
 #include "printdata/SlotStore.h"
 #include "printdata/ui/TFrameDaten.h"
+#include "support/Command.h"
 
 namespace apptest {
 namespace {
@@ -275,6 +279,70 @@ TEST_F(Backup, ARestoreReadsTheBackupBeforeItClosesTheOpenData) {
   EXPECT_EQ(d->Count, 0);
   EXPECT_FALSE(d->IsModified());
   EXPECT_EQ(pc->FileDialogActive, 0);
+}
+
+TEST_F(Backup, BackupAndRestoreKeepTheFilesDates) {
+  SetMode(1);
+  TFrameMenuPC* pc = Form_Main->FrameMenuPC;
+  // Local times as the operator saw them; a DOS time holds even seconds.
+  struct Dated {
+    const char* file;
+    int hour, minute, second;
+    const char* inBackup;
+  } files[] = {{"BMP/Logo.bmp", 16, 55, 0, "2024-03-11 16:55:00"},
+               {"DATA/Kunde/Eier.zg23", 16, 57, 31, "2024-03-11 16:57:30"},
+               {"DATAEASY/003/Huhn.zg23", 9, 2, 4, "2024-03-11 09:02:04"}};
+  const auto localTime = [](int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 11;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+  };
+  const auto modified = [](const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mtime;
+  };
+  for (const Dated& f : files) {
+    const struct timespec times[2] = {{localTime(f.hour, f.minute, f.second), 0},
+                                      {localTime(f.hour, f.minute, f.second), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Tree(f.file).c_str(), times, 0), 0) << f.file;
+  }
+
+  ThenFile(QStringLiteral("Datiert"), true);
+  ThenNotice();
+  pc->SpeedButtonSichern->click();
+  ASSERT_EQ(notices_.back(), QStringLiteral("Sichern: Erfolgreich beendet."));
+  // The entries' times as another program reads them.
+  ASSERT_TRUE(testsupport::HavePeer("python3"));
+  ASSERT_EQ(zip_->UnlockArchive(Home("Documents/Datiert.bak23"), Tree("datiert.zip")), 0);
+  const testsupport::RunResult listed = testsupport::Run(
+      "python3 -c 'import sys, zipfile\n"
+      "for i in zipfile.ZipFile(sys.argv[1]).infolist(): "
+      "print(\"%s|%04d-%02d-%02d %02d:%02d:%02d\" % ((i.filename,) + i.date_time))' " +
+      testsupport::Quote(Tree("datiert.zip")));
+  ASSERT_EQ(listed.exitCode, 0) << listed.output;
+  for (const Dated& f : files)
+    EXPECT_NE(listed.output.find(std::string(f.file) + "|" + f.inBackup + "\n"), std::string::npos)
+        << f.file << " in\n" << listed.output;
+
+  // Changed since, then restored: each file has its own time back.
+  for (const Dated& f : files) Put(f.file, "changed");
+  ThenFile(QStringLiteral("Datiert.bak23"), false);
+  Then(FormHerstellen, [] {
+    FormHerstellen->SpeedButtonEinstellungen->click();
+    FormHerstellen->SpeedButtonOK->click();
+  });
+  ThenNotice();
+  pc->SpeedButtonHerstellenClick(pc->SpeedButtonHerstellen);
+  ASSERT_EQ(notices_.back(), QStringLiteral("Herstellen: Erfolgreich beendet."));
+  for (const Dated& f : files)
+    EXPECT_EQ(modified(Tree(f.file)), localTime(f.hour, f.minute, f.second / 2 * 2)) << f.file;
 }
 
 TEST_F(Backup, TheChoiceOfPartsAndItsRefusalToTheUser) {

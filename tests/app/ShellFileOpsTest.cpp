@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "app/ShellFileOps.h"
 #include "platform/FileIO.h"
@@ -111,6 +114,32 @@ TEST_F(ShellFileOps, CopyWildcardIntoACreatedFolder) {
   EXPECT_EQ(ShellCopyPath(Path("d/*.*"), Path("files"), true), 1);
   EXPECT_EQ(Read("files/b.TXT"), "B");
   EXPECT_FALSE(Exists("files/sub"));
+}
+
+TEST_F(ShellFileOps, CopiedFilesKeepTheirModificationTimes) {
+  // Each source file last changed on a day of its own, long ago.
+  int daysAgo = 400;
+  for (const char* f : {"d/a.txt", "d/b.TXT", "d/.hidden", "d/sub/c.txt"})
+    fs::last_write_time(Path(f), fs::file_time_type::clock::now() - std::chrono::hours(24 * daysAgo++));
+  fs::create_directories(Path("into"));
+  struct Case {
+    const char* source;
+    const char* target;
+    std::vector<std::pair<const char*, const char*>> copies;  // copy, original
+  } cases[] = {
+      {"d/a.txt", "into", {{"into/a.txt", "d/a.txt"}}},
+      {"d/sub/c.txt", "renamed/c.zg23", {{"renamed/c.zg23", "d/sub/c.txt"}}},
+      {"d/*.*", "clip/COPY/", {{"clip/COPY/b.TXT", "d/b.TXT"}, {"clip/COPY/sub/c.txt", "d/sub/c.txt"}}},
+      {"d", "into", {{"into/d/.hidden", "d/.hidden"}, {"into/d/sub/c.txt", "d/sub/c.txt"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ASSERT_EQ(ShellCopyPath(Path(c.source), Path(c.target), false), 1);
+    for (const auto& [copy, original] : c.copies)
+      EXPECT_EQ(fs::last_write_time(Path(copy)).time_since_epoch().count(),
+                fs::last_write_time(Path(original)).time_since_epoch().count())
+          << copy;
+  }
 }
 
 TEST_F(ShellFileOps, CopyOfAFolderIntoItselfIsRefused) {
