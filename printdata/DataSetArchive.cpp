@@ -22,7 +22,7 @@ class WorkFolder {
   WorkFolder(const std::string& tmpDir, const char* prefix) {
     // What an interrupted run left behind goes first.
     RemoveEntriesStartingWith(tmpDir, prefix);
-    auto made = MakeUniqueFolder(tmpDir, prefix);
+    auto made = MakeUniqueFolder(tmpDir, prefix, FolderAccess::Private);
     if (made) path_ = *made + "/";
     else error_ = made.error();
   }

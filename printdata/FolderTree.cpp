@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -116,12 +117,28 @@ bool SameTree(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-platform::Result<std::string> MakeUniqueFolder(const std::string& parent, const std::string& prefix) {
-  std::string pattern = platform::WithTrailingSlash(WithoutTrailingSlash(parent)) + prefix + "XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) return Status::Fail(Errno("cannot create a work folder in", parent));
-  return std::string(buf.data());
+platform::Result<std::string> MakeUniqueFolder(const std::string& parent, const std::string& prefix,
+                                               FolderAccess access) {
+  const std::string start = platform::WithTrailingSlash(WithoutTrailingSlash(parent)) + prefix;
+  if (access == FolderAccess::Private) {
+    std::string pattern = start + "XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) return Status::Fail(Errno("cannot create a work folder in", parent));
+    return std::string(buf.data());
+  }
+  // mkdtemp's folder is private; a plain mkdir lets the umask (and a default
+  // ACL of the parent) decide, as for any folder the operator makes.
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 noise(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = start;
+    for (int i = 0; i < 6; ++i) path += kLetters[pick(noise)];
+    if (::mkdir(path.c_str(), 0777) == 0) return path;
+    if (errno != EEXIST) break;
+  }
+  return Status::Fail(Errno("cannot create a work folder in", parent));
 }
 
 void RemoveEntriesStartingWith(const std::string& parent, const std::string& prefix) {
@@ -161,9 +178,11 @@ Status ReplaceFolder(const std::string& rawStaged, const std::string& rawTarget)
     return Status::Ok();
   }
   if (errno != EINVAL && errno != ENOSYS) return Status::Fail(Errno("cannot exchange", target));
-  // A file system without the exchange: the old folder steps aside and
-  // comes back when the new one cannot take its place.
-  auto aside = MakeUniqueFolder(ParentOf(target), "." + fs::path(target).filename().string() + ".old.");
+  // A file system without the exchange: the old folder steps aside (renamed
+  // over a private placeholder, it keeps its own permissions) and comes back
+  // when the new one cannot take its place.
+  auto aside = MakeUniqueFolder(ParentOf(target), "." + fs::path(target).filename().string() + ".old.",
+                                FolderAccess::Private);
   if (!aside) return aside.status();
   if (::rename(target.c_str(), aside->c_str()) != 0) {
     Status failed = Status::Fail(Errno("cannot move aside", target));

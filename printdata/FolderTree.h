@@ -9,9 +9,20 @@
 
 namespace printdata {
 
+// Who may enter a folder made by MakeUniqueFolder.
+enum class FolderAccess {
+  // The owner alone (0700): a work folder, removed when its work is done.
+  Private,
+  // As any new folder, 0777 less the umask: one that is to take the place
+  // of a folder of the program tree or of the operator's data, which other
+  // accounts of the group must be able to open.
+  Shared,
+};
+
 // A new, empty folder in `parent` named `prefix` followed by six random
 // characters; its path without a final "/".
-platform::Result<std::string> MakeUniqueFolder(const std::string& parent, const std::string& prefix);
+platform::Result<std::string> MakeUniqueFolder(const std::string& parent, const std::string& prefix,
+                                               FolderAccess access);
 
 // Removes every entry of `parent` whose name begins with `prefix` (work
 // folders a crashed run left behind). Failures are ignored.

@@ -25,7 +25,8 @@ Status ReplaceWithCheckedCopy(const std::string& dataEasyDir, const std::string&
   const std::string name = fs::path(WithoutTrailingSlash(target)).filename().string();
   // What an interrupted run left goes first.
   RemoveEntriesStartingWith(dataEasyDir, "." + name + ".new.");
-  auto staged = MakeUniqueFolder(dataEasyDir, "." + name + ".new.");
+  // It becomes the slot or the clipboard itself.
+  auto staged = MakeUniqueFolder(dataEasyDir, "." + name + ".new.", FolderAccess::Shared);
   if (!staged) return staged.status();
   Status done = CopyFolderContent(from, *staged);
   if (done && !SameFolderContent(from, *staged))

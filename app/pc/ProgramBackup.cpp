@@ -46,7 +46,8 @@ platform::Result<std::string> StageBeside(const std::string& from, const std::st
   const std::string name = fs::path(WithoutTrailingSlash(target)).filename().string();
   // What an interrupted restore left goes first.
   printdata::RemoveEntriesStartingWith(parent, "." + name + ".restore.");
-  auto staged = printdata::MakeUniqueFolder(parent, "." + name + ".restore.");
+  // Across file systems the copy fills it, and it becomes the program's folder.
+  auto staged = printdata::MakeUniqueFolder(parent, "." + name + ".restore.", printdata::FolderAccess::Shared);
   if (!staged) return staged.status();
   if (::rename(WithoutTrailingSlash(from).c_str(), staged->c_str()) == 0) return *staged;
   if (errno != EXDEV) {
@@ -73,7 +74,7 @@ Status WriteBackup(printdata::ArchiveTools& tools, const BackupFolders& folders,
                    const BackupStepHook& hook) {
   const std::string tmp = platform::WithTrailingSlash(folders.tmp);
   printdata::RemoveEntriesStartingWith(tmp, "SICHERN.");
-  auto work = printdata::MakeUniqueFolder(tmp, "SICHERN.");
+  auto work = printdata::MakeUniqueFolder(tmp, "SICHERN.", printdata::FolderAccess::Private);
   if (!work) return work.status();
   const std::string staging = *work + "/SICHERN/";
   const std::string zip = *work + "/SICHERN.zip";
@@ -108,7 +109,7 @@ platform::Result<UnpackedBackup> UnpackBackup(printdata::ArchiveTools& tools, co
                                               const std::string& source) {
   const std::string tmp = platform::WithTrailingSlash(folders.tmp);
   printdata::RemoveEntriesStartingWith(tmp, "HERSTELLEN.");
-  auto work = printdata::MakeUniqueFolder(tmp, "HERSTELLEN.");
+  auto work = printdata::MakeUniqueFolder(tmp, "HERSTELLEN.", printdata::FolderAccess::Private);
   if (!work) return work.status();
   UnpackedBackup unpacked(*work + "/");
   const std::string zip = *work + "/HERSTELLEN.zip";

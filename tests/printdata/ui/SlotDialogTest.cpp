@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <sstream>
 
 #include "DataSetFixture.h"
 #include "filedialog/ui/TForm_FileDialog.h"
@@ -27,6 +31,13 @@ class SlotDialogs : public DataSets {
     return d.PanelSpeicher[slot - 1]->Color() == platform::colours::kNavy &&
            d.SpeedButtonSpeicher[slot - 1]->font().bold();
   }
+  static std::string Octal(unsigned mode) {
+    std::ostringstream text;
+    text << "0" << std::oct << mode;
+    return text.str();
+  }
+  // The modification time in nanoseconds.
+  static auto Modified(const std::string& path) { return fs::last_write_time(path).time_since_epoch().count(); }
   static bool DotsMarked(const SlotDialog& d) { return d.PanelDateiManager->Color() == platform::colours::kNavy; }
   static void Key(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods);
@@ -272,6 +283,43 @@ TEST_F(SlotDialogs, ClipboardButtonsMoveAndCopySlots) {
   fs::remove_all(printdata::SlotClipboardFolder(sets.easy));
   open_->SpeedButtonSpeicher[4]->click();
   EXPECT_FALSE(Enabled(open_->SpeedButtonPASTE));
+}
+
+TEST_F(SlotDialogs, APastedSlotIsOpenToTheGroupAndItsFilesKeepTheirDates) {
+  const std::string files[] = {"Eier.zg23", "Bilder/Logo.bmp"};
+  fs::create_directories(Slot(3) + "Bilder");
+  for (const std::string& f : files) {
+    Touch(Slot(3) + f);
+    fs::last_write_time(Slot(3) + f, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+  }
+  struct Umask {
+    mode_t old;
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+  };
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    SCOPED_TRACE("umask " + Octal(mask));
+    fs::remove_all(printdata::SlotClipboardFolder(sets.easy));
+    {
+      const Umask set(mask);
+      Run(*open_, [&] {
+        open_->SpeedButtonVerwalten->click();
+        open_->SpeedButtonSpeicher[2]->click();
+        open_->SpeedButtonCOPY->click();
+        open_->SpeedButtonSpeicher[4]->click();
+        open_->SpeedButtonPASTE->click();
+      });
+    }
+    // Folders as any the operator makes; files as old as what they copy.
+    for (const std::string& folder : {Slot(5), printdata::SlotClipboardFolder(sets.easy)}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+      EXPECT_EQ(Octal(st.st_mode & 07777), Octal(0777 & ~mask)) << folder;
+      for (const std::string& f : files)
+        EXPECT_EQ(Modified(folder + f), Modified(Slot(3) + f)) << folder + f;
+    }
+  }
+  EXPECT_TRUE(beeps_.empty());
 }
 
 TEST_F(SlotDialogs, RemovingTheOpenDataSetsSlotLeavesTheDataOpenAsChangedWithoutAPath) {
