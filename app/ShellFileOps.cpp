@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "platform/FileIO.h"
+#include "platform/FolderCopy.h"
 #include "platform/PathText.h"
-#include "printdata/FolderTree.h"
 #include "zip/WildcardMatch.h"
 
 namespace app {
@@ -76,7 +76,7 @@ bool CopyEntry(const fs::path& from, const fs::path& to, bool folder) {
   if (folder) {
     // A folder copied into itself would never end.
     if (Contains(from, to.string())) return false;
-    return static_cast<bool>(printdata::CopyFolderContent(from.string(), to.string()));
+    return static_cast<bool>(platform::CopyFolderContent(from.string(), to.string()));
   }
   if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
   ec.clear();

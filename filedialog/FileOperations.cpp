@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/FileIO.h"
+#include "platform/FolderCopy.h"
 #include "platform/PathText.h"
 
 namespace filedialog {
@@ -123,14 +124,24 @@ bool PathExists(const std::string& path) {
 Status CopyPath(const std::string& from, const std::string& to) {
   if (!PathExists(from)) return Fail("cannot copy", from, "it does not exist");
   if (PathExists(to)) return Fail("cannot copy to", to, "it exists already");
+  // As the system's file copy: the copies keep their files' modification
+  // times (a move across file systems is such a copy).
   std::error_code ec;
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-  if (ec) {
+  const fs::file_status kind = fs::symlink_status(from, ec);
+  Status copied = Status::Ok();
+  if (fs::is_symlink(kind)) {
+    fs::copy_symlink(from, to, ec);
+    if (ec) copied = Fail("cannot copy", from, ec.message());
+  } else if (fs::is_directory(kind)) {
+    copied = platform::CopyFolderContent(from, to);
+  } else {
+    copied = platform::CopyFile(from, to);
+  }
+  if (!copied) {
     std::error_code ignored;
     fs::remove_all(to, ignored);
-    return Fail("cannot copy", from, ec.message());
   }
-  return Status::Ok();
+  return copied;
 }
 
 Status MovePath(const std::string& from, const std::string& to) {

@@ -28,10 +28,6 @@ platform::Result<std::string> MakeUniqueFolder(const std::string& parent, const 
 // folders a crashed run left behind). Failures are ignored.
 void RemoveEntriesStartingWith(const std::string& parent, const std::string& prefix);
 
-// Copies everything in `from` (files, sub-folders, links) into the folder
-// `to`, which is created when missing. Each file is on disk when it returns.
-platform::Status CopyFolderContent(const std::string& from, const std::string& to);
-
 // Whether the two folders hold the same names, the same kinds and the same
 // bytes, all the way down.
 bool SameFolderContent(const std::string& a, const std::string& b);

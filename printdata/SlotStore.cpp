@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/FileIO.h"
+#include "platform/FolderCopy.h"
 #include "platform/PathText.h"
 #include "printdata/DataSetNames.h"
 #include "printdata/FolderTree.h"
@@ -28,7 +29,7 @@ Status ReplaceWithCheckedCopy(const std::string& dataEasyDir, const std::string&
   // It becomes the slot or the clipboard itself.
   auto staged = MakeUniqueFolder(dataEasyDir, "." + name + ".new.", FolderAccess::Shared);
   if (!staged) return staged.status();
-  Status done = CopyFolderContent(from, *staged);
+  Status done = platform::CopyFolderContent(from, *staged);
   if (done && !SameFolderContent(from, *staged))
     done = Status::Fail("the copy of \"" + from + "\" differs from it");
   if (done) done = ReplaceFolder(*staged, target);

@@ -9,6 +9,7 @@
 
 #include "app/TForm_Main.h"
 #include "platform/FileIO.h"
+#include "platform/FolderCopy.h"
 #include "platform/PathText.h"
 #include "printdata/FolderTree.h"
 #include "printdata/SlotStore.h"
@@ -54,7 +55,7 @@ platform::Result<std::string> StageBeside(const std::string& from, const std::st
     (void)printdata::RemoveAll(*staged);
     return Status::Fail("cannot move \"" + from + "\" beside \"" + target + "\"");
   }
-  Status copied = printdata::CopyFolderContent(from, *staged);
+  Status copied = platform::CopyFolderContent(from, *staged);
   if (copied && !printdata::SameFolderContent(from, *staged))
     copied = Status::Fail("the copy of \"" + from + "\" differs from it");
   if (!copied) {
@@ -85,7 +86,7 @@ Status WriteBackup(printdata::ArchiveTools& tools, const BackupFolders& folders,
     for (const ProgramFolder& f : kFolders) {
       const std::string& path = folders.*(f.path);
       if (!IsFolder(path)) continue;
-      if (Status copied = printdata::CopyFolderContent(path, staging + f.name); !copied) return copied;
+      if (Status copied = platform::CopyFolderContent(path, staging + f.name); !copied) return copied;
     }
     if (hook) hook(BackupStep::Copied);
     (void)tools.SetArchiveTempDir(tmp + kBackupArchiveWorkFolder);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "TreeFixture.h"
@@ -190,4 +191,26 @@ TEST_F(Clipboard, DeleteGoesToTheTrash) {
   ASSERT_TRUE(DeleteItem(Path("home"), "plan.zg23", env_).ok());
   EXPECT_EQ(Read("home/.local/share/Trash/files/plan.zg23.2"), "q");
   EXPECT_EQ(DeleteItem(Path("home"), "../x", env_).error, OpError::InvalidName);
+}
+
+TEST_F(Clipboard, CopiesKeepTheFilesModificationTimesBothWays) {
+  // The system's file copy keeps a file's time; copying into the clipboard
+  // and pasting out of it are such copies, of a file and of a folder.
+  namespace fs = std::filesystem;
+  Write("work/plan.zg23", "p");
+  Write("work/Ordner/sub/bild.bmp", "b");
+  Folder("out");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  fs::last_write_time(Path("work/plan.zg23"), old);
+  fs::last_write_time(Path("work/Ordner/sub/bild.bmp"), old - std::chrono::hours(24));
+  for (const char* name : {"plan.zg23", "Ordner"}) {
+    ASSERT_TRUE(CutOrCopyItem(index_, Path("work"), name, false).ok()) << name;
+    ASSERT_TRUE(PasteItem(index_, Path("out"), name).ok()) << name;
+  }
+  const std::pair<const char*, const char*> copies[] = {{"clip/plan.zg23", "work/plan.zg23"},
+                                                        {"out/plan.zg23", "work/plan.zg23"},
+                                                        {"clip/Ordner/sub/bild.bmp", "work/Ordner/sub/bild.bmp"},
+                                                        {"out/Ordner/sub/bild.bmp", "work/Ordner/sub/bild.bmp"}};
+  for (const auto& [copy, original] : copies)
+    EXPECT_EQ(fs::last_write_time(Path(copy)), fs::last_write_time(Path(original))) << copy;
 }
