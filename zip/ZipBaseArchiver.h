@@ -348,7 +348,8 @@ class TZipBaseArchiver {
   void DeleteMovedSources(const std::vector<std::string>& files, std::vector<std::string> folders);
   std::string GetTempFileName();
   // Where an entry's local header lies in the archive stream (a volume set
-  // counts its volumes one after the other).
+  // counts its volumes one after the other); negative when the entry's disk
+  // and offset name no place in the set. Callers check it against the size.
   std::int64_t EntryPosition(const TDirItem& entry) const;
 
   // Other operations (see ZipOperations.cpp).
