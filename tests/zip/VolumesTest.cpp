@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ArchiveHelpers.h"
+#include "DiskDrive.h"
 #include "ZipTestUtil.h"
 #include "support/TempDir.h"
 #include "zip/CodePages.h"
@@ -226,4 +227,41 @@ TEST(Volumes, EachNewVolumeIsAnnouncedAndAFullDiskStopsTheSet) {
   ExpectSameTree(ReadTree(dir / "out"), ReadTree(dir / "src"));
   for (const auto& e : fs::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(Volumes, AModeFoundInAnArchiveEndsWithItAndAModeSetStays) {
+  testsupport::TempDir dir;
+  MakeTree(dir / "src");
+  PackSplit(dir / "src", dir / "set.zip", "", 65536, true);
+  WriteFile(dir / "plain.zip", BuildZip({{"a.txt", "alpha"}}));
+  TZipArchiver z("ZipArchiver");
+  z.FileName = dir / "set.zip";
+  z.OpenArchive(fmOpenRead);
+  EXPECT_EQ(z.GetSpanningMode(), smSplitting);
+  EXPECT_TRUE(z.SpanningOptions.AdvancedNaming);
+  z.CloseArchive();
+  EXPECT_EQ(z.GetSpanningMode(), smNone);
+  EXPECT_FALSE(z.SpanningOptions.AdvancedNaming);
+  // The next archive is one file, as a fresh archiver writes it: a folder
+  // with 52 KiB free takes it, where each volume would want 64 KiB.
+  DiskDrive drive(dir / "media", 53248);
+  z.Medium = &drive;
+  z.FileName = drive.Path("backup.zip");
+  z.OpenArchive(fmCreate);
+  z.AddFromString(u"note.txt", "note");
+  z.CloseArchive();
+  EXPECT_EQ(drive.Files(1).size(), 1u);
+  EXPECT_EQ(ParseZip(ReadFile(drive.Path("backup.zip"))).size(), 1u);
+
+  // A mode set stays through archives read that hold another.
+  z.Medium = nullptr;
+  z.SetSpanningMode(smSpanning);
+  for (const char* name : {"plain.zip", "set.zip"}) {
+    z.FileName = dir / name;
+    z.OpenArchive(fmOpenRead);
+    EXPECT_EQ(z.GetSpanningMode(), std::string(name) == "plain.zip" ? smNone : smSplitting) << name;
+    z.CloseArchive();
+    EXPECT_EQ(z.GetSpanningMode(), smSpanning) << name;
+    EXPECT_FALSE(z.SpanningOptions.AdvancedNaming) << name;
+  }
 }
