@@ -70,11 +70,13 @@ std::string Zip64Tail(std::uint32_t disk, std::uint32_t startDisk, std::uint64_t
   return r + Locator(disk, 0, disk + 1) + EndRecord(endRecordDisk, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
 }
 
+// Where the file lies; wherever it is, the operator answers OK to every
+// request for a disk.
 enum class Place {
   Alone,        // x.b23 in a folder
   BesideFirst,  // x.b23 with an x.z01 beside it
   Exe,          // x.exe in a folder
-  Removable,    // x.b23 on a removable disk, the operator answering OK
+  Removable,    // x.b23 on a removable disk
 };
 
 struct Hostile {
@@ -91,11 +93,11 @@ std::string Attempt(const Hostile& c, const std::string& folder, const std::stri
   DiskDrive drive(folder + "/media", 1 << 20);
   DiskOperator op(drive);
   op.lastDisk = 1;
+  z.Dialogs = &op;
   std::string file = folder + (c.place == Place::Exe ? "/x.exe" : "/x.b23");
   if (c.place == Place::Removable) {
     file = drive.Path("x.b23");
     z.Medium = &drive;
-    z.Dialogs = &op;
   }
   WriteFile(file, c.bytes);
   if (c.place == Place::BesideFirst) WriteFile(folder + "/x.z01", std::string(100, 'z'));
@@ -137,6 +139,7 @@ TEST(VolumeNumbers, HostileNumbersAreRefusedWithinTheFilesCostAndTheArchiverStay
       {"count without its record", noCount, Place::Alone, 35},
       {"count without its record, removable", noCount, Place::Removable, 35},
       // A locator naming a disk that no set has.
+      {"disk 0xFFFFFFFF, alone", noDisk, Place::Alone, 40},
       {"disk 0xFFFFFFFF, exe", noDisk, Place::Exe, 40},
       {"disk 0xFFFFFFFF, beside a first volume", noDisk, Place::BesideFirst, 40},
       {"disk 0xFFFFFFFF, removable", noDisk, Place::Removable, 40},
