@@ -68,6 +68,17 @@ void TZipBaseArchiver::SetSpanningMode(TZipSpanningMode mode) {
   SpanningMode = mode;
 }
 
+TZipSpanningMode TZipBaseArchiver::CallerSpanningMode() const { return modeFromArchive ? modeOfCaller : SpanningMode; }
+
+void TZipBaseArchiver::RestoreCallerSpanning() {
+  if (!modeFromArchive) return;
+  // The next archive is written as the caller asked, not as the last one
+  // read happened to be.
+  SpanningMode = modeOfCaller;
+  SpanningOptions.AdvancedNaming = namingOfCaller;
+  modeFromArchive = false;
+}
+
 void TZipBaseArchiver::OpenArchive() {
   if (!InMemory && WideExtractFileName(FileName).empty()) Raise(9);
   std::uint16_t mode = fmCreate;
@@ -89,7 +100,7 @@ void TZipBaseArchiver::OpenArchive(std::uint16_t mode) {
   if (mode != fmCreate && !InMemory && !WideFileExists(FileName)) {
     // On a disk that can be changed, the one holding the archive's end may
     // just not be in the drive yet.
-    if (SpanningMode != smSpanning && !MediumOf().IsRemovable(FileName)) Raise(12, {FileName});
+    if (CallerSpanningMode() != smSpanning && !MediumOf().IsRemovable(FileName)) Raise(12, {FileName});
     std::string last;
     bool cancel = false;
     DoOnRequestLastVolume(last, cancel);
@@ -116,6 +127,10 @@ void TZipBaseArchiver::OpenArchive(std::uint16_t mode) {
     VolumeFileName = FileName;
     dirManager = std::make_unique<TZipDirManager>(archiveStream, this, true);
   } else {
+    // What the file holds decides the mode until it is closed.
+    modeOfCaller = SpanningMode;
+    namingOfCaller = SpanningOptions.AdvancedNaming;
+    modeFromArchive = true;
     SpanningMode = smNone;
     VolumeInfo.Init();
     ownedStream = std::make_unique<TUniFileStream>(FileName, mode);
@@ -132,7 +147,7 @@ void TZipBaseArchiver::OpenArchive(std::uint16_t mode) {
       ownedStream.reset();
       archiveStream = nullptr;
       volumes = nullptr;
-      SpanningMode = smNone;
+      RestoreCallerSpanning();
       throw;
     }
   }
@@ -141,7 +156,7 @@ void TZipBaseArchiver::OpenArchive(std::uint16_t mode) {
 }
 
 void TZipBaseArchiver::OpenArchive(TStream& stream, bool create) {
-  if (SpanningMode != smNone) Raise(51);
+  if (CallerSpanningMode() != smNone) Raise(51);
   CloseArchive();
   ExternalStream = true;
   OpenMode = create ? fmCreate : fmOpenReadWrite;
@@ -191,6 +206,7 @@ void TZipBaseArchiver::CloseArchive() {
   UpdateCount = 0;
   dirManager.reset();
   volumes = nullptr;
+  RestoreCallerSpanning();
   overlapsKnown = false;
   std::unique_ptr<TStream> stream = std::move(ownedStream);
   archiveStream = nullptr;

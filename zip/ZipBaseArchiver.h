@@ -104,6 +104,9 @@ class TZipBaseArchiver {
   std::string FileName;  // the archive file
   std::string BaseDir;   // stored names are relative to it; extraction goes below it
   std::string TempDir;   // for the temporary tail copy; empty: the system's
+  // While an archive read from a file is open: the mode found in it (and
+  // SpanningOptions.AdvancedNaming the naming of its volumes); otherwise, and
+  // again once it is closed, the mode set.
   TZipSpanningMode GetSpanningMode() const { return SpanningMode; }
   // Refused on an open archive. smSpanning: volumes on removable disks that
   // are changed in turn, each holding a file under the archive's name;
@@ -299,6 +302,10 @@ class TZipBaseArchiver {
   void CheckInactive() const;
   void CheckInUpdate() const;
   void CheckModifySpanning();
+  // The mode set by the caller, also while an archive's own is in force.
+  TZipSpanningMode CallerSpanningMode() const;
+  // Ends the mode and naming found in an archive read.
+  void RestoreCallerSpanning();
   TZipDefaultDialogs* DialogHandler() const;
   // A confirmation with OK and Cancel; true for OK.
   bool AskOkCancel(const std::string& text) const;
@@ -348,7 +355,8 @@ class TZipBaseArchiver {
   void DeleteMovedSources(const std::vector<std::string>& files, std::vector<std::string> folders);
   std::string GetTempFileName();
   // Where an entry's local header lies in the archive stream (a volume set
-  // counts its volumes one after the other).
+  // counts its volumes one after the other); negative when the entry's disk
+  // and offset name no place in the set. Callers check it against the size.
   std::int64_t EntryPosition(const TDirItem& entry) const;
 
   // Other operations (see ZipOperations.cpp).
@@ -446,6 +454,11 @@ class TZipBaseArchiver {
   std::unique_ptr<TStream> ownedStream;
   TStream* archiveStream = nullptr;
   TZipSpanningMode SpanningMode = smNone;
+  // While modeFromArchive: SpanningMode and the naming are the open
+  // archive's, the caller's wait here.
+  bool modeFromArchive = false;
+  TZipSpanningMode modeOfCaller = smNone;
+  bool namingOfCaller = false;
   bool InMemory = false;
   TZipArchiveItem searchItem;  // FindFirst() with the component's masks
   // AES keys derived ahead for the entries of the running batch, by local

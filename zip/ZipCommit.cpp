@@ -77,11 +77,10 @@ std::string TZipBaseArchiver::GetTempFileName() {
 }
 
 std::int64_t TZipBaseArchiver::EntryPosition(const TDirItem& entry) const {
-  const auto offset = static_cast<std::int64_t>(entry.LocalHeaderOffset());
-  if (!volumes) return offset;
+  if (!volumes) return static_cast<std::int64_t>(entry.LocalHeaderOffset());
   const std::uint32_t disk =
       entry.Header.DiskNumberStart == 0xFFFF ? entry.Zip64Values.DiskNumberStart : entry.Header.DiskNumberStart;
-  return volumes->Position(disk, offset);
+  return volumes->Position(disk, entry.LocalHeaderOffset(), TZipFileHeader::kSize);
 }
 
 std::unique_ptr<TArchiveTarget> TZipBaseArchiver::MakeCommitTarget(std::int64_t origin) {

@@ -140,14 +140,15 @@ void TZipDirManager::LoadDir() {
       work -= static_cast<std::int64_t>(sizeof raw);
       bool ok = false;
       // In a volume set the record's place is counted in its own volume.
-      const std::uint64_t recordAt =
-          Owner->volumes ? static_cast<std::uint64_t>(Owner->volumes->Position(
-                               locator.EndRecordDisk, static_cast<std::int64_t>(locator.EndRecordOffset)))
-                         : locator.EndRecordOffset;
-      if (work > static_cast<std::int64_t>(TZip64CentralDirEnd::kSize) &&
-          recordAt <= static_cast<std::uint64_t>(size) - TZip64CentralDirEnd::kSize) {
+      std::int64_t recordAt = -1;
+      if (Owner->volumes)
+        recordAt = Owner->volumes->Position(locator.EndRecordDisk, locator.EndRecordOffset, TZip64CentralDirEnd::kSize);
+      else if (locator.EndRecordOffset <= static_cast<std::uint64_t>(size))
+        recordAt = static_cast<std::int64_t>(locator.EndRecordOffset);
+      if (work > static_cast<std::int64_t>(TZip64CentralDirEnd::kSize) && recordAt >= 0 &&
+          recordAt <= size - static_cast<std::int64_t>(TZip64CentralDirEnd::kSize)) {
         std::uint8_t record[TZip64CentralDirEnd::kSize];
-        ArchiveStream->SetPosition(static_cast<std::int64_t>(recordAt));
+        ArchiveStream->SetPosition(recordAt);
         ArchiveStream->ReadBuffer(record, sizeof record);
         Zip64EndRecord.Unpack(record);
         ok = Zip64EndRecord.Signature == kZip64EndRecordSig;
@@ -168,10 +169,9 @@ void TZipDirManager::LoadDir() {
     if (Owner->volumes) {
       // Volumes: the directory lies where the records say, in its volume.
       const std::uint32_t disk = HasZip64 ? Zip64EndRecord.StartDisk : EndRecord.StartDisk;
-      const std::int64_t offset = HasZip64 ? static_cast<std::int64_t>(Zip64EndRecord.DirectoryOffset)
-                                           : static_cast<std::int64_t>(EndRecord.DirectoryOffset);
+      const std::uint64_t offset = HasZip64 ? Zip64EndRecord.DirectoryOffset : EndRecord.DirectoryOffset;
       start = Owner->volumes->Position(disk, offset);
-      if (start < 0 || start + static_cast<std::int64_t>(dirSize) > size) throw EZipException(57);
+      if (start < 0 || dirSize > static_cast<std::uint64_t>(size - start)) throw EZipException(57);
     }
     DirectoryOffset = start;
     ReadEntries(start, dirSize, count);

@@ -59,8 +59,12 @@ void TZipBaseArchiver::RepairArchive(const std::string& newFileName) {
       std::int64_t end = at;
       try {
         const TZipFileHeader local = ReadLocalHeader(*archiveStream, at);
-        end = at + local.Length() + static_cast<std::int64_t>(e.CompressedSize());
-        if (end > archiveStream->Size()) continue;
+        // The header was read, so it starts inside the file; the size from
+        // the directory is compared, never added, until it is known to fit.
+        const std::int64_t size = archiveStream->Size();
+        const std::int64_t dataAt = at + local.Length();
+        if (dataAt > size || e.CompressedSize() > static_cast<std::uint64_t>(size - dataAt)) continue;
+        end = dataAt + static_cast<std::int64_t>(e.CompressedSize());
         if (!e.IsFolder()) {
           TNullStream sink;
           e.PendingOperation = poTest;

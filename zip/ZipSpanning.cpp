@@ -20,30 +20,35 @@ void TZipBaseArchiver::RequestVolume(int volume, int count, std::string& name) {
 
 std::vector<std::unique_ptr<TUniFileStream>> TZipBaseArchiver::FetchSpannedVolumes(
     int count, const std::vector<std::int64_t>& sizes, bool lastInDrive) {
-  std::vector<std::unique_ptr<TUniFileStream>> files(static_cast<std::size_t>(count));
+  // Grows by the disks really copied, never by the count the records name.
+  std::vector<std::unique_ptr<TUniFileStream>> files;
   auto fits = [&](int volume, const std::string& name) {
     if (!WideFileExists(name)) return false;
     if (sizes.empty()) return true;
     TUniFileStream probe(name, fmOpenRead | fmShareDenyNone);
     return probe.Size() == sizes[static_cast<std::size_t>(volume)];
   };
-  auto copy = [&](int volume, const std::string& name) {
+  auto copy = [&](const std::string& name) {
     const std::string temp = GetTempFileName();
     auto file = std::make_unique<TUniFileStream>(temp, fmOpenReadWrite);
     WideDeleteFile(temp);  // gone with its last handle
     TUniFileStream disk(name, fmOpenRead | fmShareDenyNone);
     const std::int64_t size = disk.Size();
     if (file->CopyFrom(disk, size) != size) throw EReadError();
-    files[static_cast<std::size_t>(volume)] = std::move(file);
+    return file;
   };
   const int last = count - 1;
-  if (lastInDrive && fits(last, FileName)) copy(last, FileName);
+  std::unique_ptr<TUniFileStream> lastFile;
+  if (lastInDrive && fits(last, FileName)) lastFile = copy(FileName);
   for (int v = 0; v < count; ++v) {
-    if (files[static_cast<std::size_t>(v)]) continue;
+    if (v == last && lastFile) {
+      files.push_back(std::move(lastFile));
+      break;
+    }
     std::string name;
     do RequestVolume(v, count, name);
     while (!fits(v, name));
-    copy(v, name);
+    files.push_back(copy(name));
   }
   return files;
 }

@@ -84,9 +84,13 @@ std::int64_t TVolumeSet::Seek(std::int64_t offset, SeekOrigin origin) {
   return position_;
 }
 
-std::int64_t TVolumeSet::Position(std::uint32_t disk, std::int64_t offset) const {
-  if (disk + 1 >= starts_.size()) return starts_.back() + 1;
-  return starts_[disk] + offset;
+std::int64_t TVolumeSet::Position(std::uint32_t disk, std::uint64_t offset, std::uint64_t length) const {
+  // Both numbers come from the archive's records: a volume beyond the set or
+  // a place outside its own volume is no place at all.
+  if (disk >= starts_.size() - 1) return -1;
+  const auto volume = static_cast<std::uint64_t>(starts_[disk + 1] - starts_[disk]);
+  if (length > volume || offset > volume - length) return -1;
+  return starts_[disk] + static_cast<std::int64_t>(offset);
 }
 
 // ---- writing ----
@@ -257,23 +261,53 @@ std::string TZipBaseArchiver::MakeDefaultVolumeName(int volume, bool checkExists
 
 TVolumeMedium& TZipBaseArchiver::MediumOf() const { return Medium ? *Medium : SystemMedium(); }
 
+namespace {
+
+// Numbered volume names and the labels of spanned disks have three digits;
+// a set never has more volumes than that, and a record naming more is
+// damaged, not a set to ask the operator for.
+constexpr std::uint32_t kMaxLastVolume = 999;
+
+// The number of the last volume as the Zip64 locator in front of the end
+// record at `endPosition` gives it, believed only when the Zip64 end record
+// it points to is there, in this file (the last volume) in front of the
+// locator, and names the same disks; 0 otherwise, which leaves the file to
+// be loaded as one archive.
+std::uint32_t Zip64LastVolume(TStream& stream, std::int64_t endPosition) {
+  constexpr auto kLocator = static_cast<std::int64_t>(TZip64CentralDirEndLocator::kSize);
+  constexpr auto kRecord = static_cast<std::int64_t>(TZip64CentralDirEnd::kSize);
+  if (endPosition < kLocator + kRecord) return 0;
+  std::uint8_t raw[TZip64CentralDirEnd::kSize];
+  stream.SetPosition(endPosition - kLocator);
+  stream.ReadBuffer(raw, TZip64CentralDirEndLocator::kSize);
+  TZip64CentralDirEndLocator locator;
+  locator.Unpack(raw);
+  if (locator.Signature != kZip64LocatorSig || locator.TotalDisks <= 1) return 0;
+  const std::uint32_t last = locator.TotalDisks - 1;
+  if (locator.EndRecordDisk != last) return 0;
+  if (locator.EndRecordOffset > static_cast<std::uint64_t>(endPosition - kLocator - kRecord)) return 0;
+  stream.SetPosition(static_cast<std::int64_t>(locator.EndRecordOffset));
+  stream.ReadBuffer(raw, TZip64CentralDirEnd::kSize);
+  TZip64CentralDirEnd record;
+  record.Unpack(raw);
+  if (record.Signature != kZip64EndRecordSig || record.DiskNumber != last || record.StartDisk > last) return 0;
+  return last;
+}
+
+}  // namespace
+
 bool TZipBaseArchiver::DetectSplitArchive() {
   const TZipCentralDirEnd& end = dirManager->EndRecord;
   std::uint32_t lastDisk = end.DiskNumber;
   if (lastDisk == 0xFFFF) {
-    // The Zip64 locator in front of the end record knows the count.
+    // The Zip64 records in front of the end record know the count.
     std::int64_t position = -1;
     TZipCentralDirEnd record;
-    if (dirManager->GetCentralDirEnd(record, position, end.Signature) && position >= 20) {
-      std::uint8_t raw[TZip64CentralDirEndLocator::kSize];
-      archiveStream->SetPosition(position - 20);
-      archiveStream->ReadBuffer(raw, sizeof raw);
-      TZip64CentralDirEndLocator locator;
-      locator.Unpack(raw);
-      lastDisk = locator.Signature == kZip64LocatorSig && locator.TotalDisks > 0 ? locator.TotalDisks - 1 : 0;
-    }
+    const bool found = dirManager->GetCentralDirEnd(record, position, end.Signature);
+    lastDisk = found ? Zip64LastVolume(*archiveStream, position) : 0;
   }
   if (lastDisk == 0) return false;
+  if (lastDisk > kMaxLastVolume) Raise(57);
   const bool sfx = !SFXStub.empty();
   const bool alt = !UsePkSignatures;
   const bool here = WideFileExists(SplitVolumeName(FileName, 0, SpanningOptions.AdvancedNaming, sfx, alt));

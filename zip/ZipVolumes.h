@@ -34,9 +34,11 @@ class TVolumeSet : public TStream {
   void SetSize(std::int64_t) override;
   std::int64_t Size() override { return starts_.back(); }
 
-  // The place in the whole stream of `offset` in volume `disk`; past the
-  // end for a volume that does not exist.
-  std::int64_t Position(std::uint32_t disk, std::int64_t offset) const;
+  // The place in the whole stream of `offset` in volume `disk`, where a
+  // record of `length` bytes begins that lies wholly in that volume (records
+  // are never split); -1 when there is no such volume or it has no room
+  // for the record there.
+  std::int64_t Position(std::uint32_t disk, std::uint64_t offset, std::uint64_t length = 0) const;
   std::size_t Count() const { return files_.size(); }
 
  private:

@@ -219,6 +219,23 @@ TEST(Repair, NamesFromTheDamagedArchiveNeverBecomePathsOnDisk) {
   EXPECT_EQ(BsdtarNames(dir / "w/r.zip"), (std::vector<std::string>{"../escape.txt", "/abs.txt", "ok.txt"}));
 }
 
+TEST(Repair, AnEntryWhoseSizeReachesBeyondTheFileIsLeftOut) {
+  testsupport::TempDir dir;
+  std::string bytes = BuildZip({{"b.txt", "bravo", 0}, {"a.txt", "alpha", 0}});
+  // a.txt's directory entry, the last, declares a compressed size of
+  // 2^63 - 1 in a Zip64 field.
+  const std::size_t end = bytes.size() - 22, central = end - (46 + 5);
+  bytes.replace(central + 20, 4, "\xFF\xFF\xFF\xFF");
+  bytes[central + 30] = 12;
+  bytes.insert(end, std::string("\x01\x00\x08\x00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 12));
+  bytes[end + 12 + 12] = static_cast<char>(bytes[end + 12 + 12] + 12);  // the directory's size
+  WriteFile(dir / "w/d.zip", bytes);
+  TZipArchiver z("ZipArchiver");
+  z.FileName = dir / "w/d.zip";
+  z.RepairArchive(dir / "w/r.zip");
+  EXPECT_EQ(BsdtarNames(dir / "w/r.zip"), (std::vector<std::string>{"b.txt"}));
+}
+
 TEST(Sfx, TheStubRunsAndFindsTheArchiveBehindIt) {
   ASSERT_TRUE(HavePeer("unzipsfx") && HavePeer("7zz")) << "run scripts/install-deps.sh";
   testsupport::TempDir dir;

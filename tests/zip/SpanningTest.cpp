@@ -101,6 +101,16 @@ TEST(Spanning, EachVolumeGoesOntoADiskOfItsOwnAndTheSetReadsBackFromTheDisks) {
   EXPECT_EQ(reader.SkippedEntries(), 0);
   reader.CloseArchive();
   ExpectSameTree(ReadTree(dir / "out"), ReadTree(dir / "src"));
+  // The mode found in the set ended with it: the next archive the reader
+  // writes asks for no blank disk and labels none.
+  op.messages.clear();
+  drive.labels.clear();
+  reader.FileName = drive.Path("next.zip");
+  reader.OpenArchive(fmCreate);
+  reader.AddFromString(u"note.txt", "note");
+  reader.CloseArchive();
+  EXPECT_EQ(op.messages, Texts{});
+  EXPECT_TRUE(drive.labels.empty());
 
   // The volumes copied off their disks and joined by Info-ZIP read in
   // Info-ZIP and 7-Zip as packed.

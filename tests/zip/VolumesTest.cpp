@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ArchiveHelpers.h"
+#include "DiskDrive.h"
 #include "ZipTestUtil.h"
 #include "support/TempDir.h"
 #include "zip/CodePages.h"
@@ -96,20 +97,32 @@ TEST(Volumes, SplitArchivesGoBothWaysWithPeers) {
     EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.bin", "dir/", "dir/c.txt"}));
   }
 
-  // Info-ZIP's split archive (with its split marker in front) reads here.
-  RunResult z = ziptest::Run("cd " + Quote(dir.path()) + " && zip -q -s 64k -r theirs.zip src");
-  ASSERT_EQ(z.exitCode, 0) << z.output;
-  ASSERT_TRUE(Exists(dir / "theirs.z01"));
-  TZipArchiver reader("ZipArchiver");
-  reader.FileName = dir / "theirs.zip";
-  reader.OpenArchive(fmOpenRead);
-  EXPECT_EQ(reader.GetSpanningMode(), smSplitting);
-  reader.BaseDir = dir / "theirs";
-  reader.ExtractFiles(u"*.*");
-  reader.TestFiles(u"*.*");
-  EXPECT_EQ(reader.SkippedEntries(), 0);
-  reader.CloseArchive();
-  ExpectSameTree(ReadTree(dir / "theirs/src"), ReadTree(dir / "src"));
+  // Info-ZIP's split archives (with their split marker in front) read here:
+  // plain, with Zip64 records, and with the end record's disk numbers left
+  // to the Zip64 records (0xFFFF), as some writers always do.
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE("variant " + std::to_string(variant));
+    const std::string folder = "theirs" + std::to_string(variant);
+    RunResult z = ziptest::Run("cd " + Quote(dir.path()) + " && mkdir " + folder + " && zip -q " +
+                               (variant > 0 ? "-fz " : "") + "-s 64k -r " + folder + "/set.zip src");
+    ASSERT_EQ(z.exitCode, 0) << z.output;
+    ASSERT_TRUE(Exists(dir / (folder + "/set.z01")));
+    if (variant == 2) {
+      std::string last = ReadFile(dir / (folder + "/set.zip"));
+      last.replace(last.rfind("PK\x05\x06") + 4, 4, "\xFF\xFF\xFF\xFF");
+      WriteFile(dir / (folder + "/set.zip"), last);
+    }
+    TZipArchiver reader("ZipArchiver");
+    reader.FileName = dir / (folder + "/set.zip");
+    reader.OpenArchive(fmOpenRead);
+    EXPECT_EQ(reader.GetSpanningMode(), smSplitting);
+    reader.BaseDir = dir / (folder + "/out");
+    reader.ExtractFiles(u"*.*");
+    reader.TestFiles(u"*.*");
+    EXPECT_EQ(reader.SkippedEntries(), 0);
+    reader.CloseArchive();
+    ExpectSameTree(ReadTree(dir / (folder + "/out/src")), ReadTree(dir / "src"));
+  }
 }
 
 TEST(Volumes, AdvancedNamingAndAShorterSetReplacingALongerOne) {
@@ -226,4 +239,41 @@ TEST(Volumes, EachNewVolumeIsAnnouncedAndAFullDiskStopsTheSet) {
   ExpectSameTree(ReadTree(dir / "out"), ReadTree(dir / "src"));
   for (const auto& e : fs::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(Volumes, AModeFoundInAnArchiveEndsWithItAndAModeSetStays) {
+  testsupport::TempDir dir;
+  MakeTree(dir / "src");
+  PackSplit(dir / "src", dir / "set.zip", "", 65536, true);
+  WriteFile(dir / "plain.zip", BuildZip({{"a.txt", "alpha"}}));
+  TZipArchiver z("ZipArchiver");
+  z.FileName = dir / "set.zip";
+  z.OpenArchive(fmOpenRead);
+  EXPECT_EQ(z.GetSpanningMode(), smSplitting);
+  EXPECT_TRUE(z.SpanningOptions.AdvancedNaming);
+  z.CloseArchive();
+  EXPECT_EQ(z.GetSpanningMode(), smNone);
+  EXPECT_FALSE(z.SpanningOptions.AdvancedNaming);
+  // The next archive is one file, as a fresh archiver writes it: a folder
+  // with 52 KiB free takes it, where each volume would want 64 KiB.
+  DiskDrive drive(dir / "media", 53248);
+  z.Medium = &drive;
+  z.FileName = drive.Path("backup.zip");
+  z.OpenArchive(fmCreate);
+  z.AddFromString(u"note.txt", "note");
+  z.CloseArchive();
+  EXPECT_EQ(drive.Files(1).size(), 1u);
+  EXPECT_EQ(ParseZip(ReadFile(drive.Path("backup.zip"))).size(), 1u);
+
+  // A mode set stays through archives read that hold another.
+  z.Medium = nullptr;
+  z.SetSpanningMode(smSpanning);
+  for (const char* name : {"plain.zip", "set.zip"}) {
+    z.FileName = dir / name;
+    z.OpenArchive(fmOpenRead);
+    EXPECT_EQ(z.GetSpanningMode(), std::string(name) == "plain.zip" ? smNone : smSplitting) << name;
+    z.CloseArchive();
+    EXPECT_EQ(z.GetSpanningMode(), smSpanning) << name;
+    EXPECT_FALSE(z.SpanningOptions.AdvancedNaming) << name;
+  }
 }
