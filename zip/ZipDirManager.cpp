@@ -365,6 +365,7 @@ void TZipDirManager::RebuildFromLocalHeaders() {
     if (!fixed) throw EReadError();
     TZipFileHeader local;
     local.Unpack(fixed);
+    std::int64_t next = pos + 4;
     if (local.CompressedSize < static_cast<std::uint64_t>(size) && local.ExtraLength <= 260) {
       TDirItem item;
       TZipCentralDir& h = item.Header;
@@ -390,6 +391,10 @@ void TZipDirManager::RebuildFromLocalHeaders() {
         ByteString name(reinterpret_cast<const char*>(nameBytes), local.NameLength);
         item.StoredName = DecodeEntryName(name, pk, oem, local.Flags & 0x0800);
         if (extraFits) ParseExtraFields(item, name, nameBytes + local.NameLength, local.ExtraLength);
+        // A header's own name and extra field hold no further header: taken
+        // as headers of their own, signatures inside long names that overlap
+        // would make a file of a few hundred kilobytes gigabytes of names.
+        next = pos + static_cast<std::int64_t>(length);
       }
       // Only a name ending in "/" makes a folder: an empty file is a file.
       h.ExternalAttributes = (!item.StoredName.empty() && item.StoredName.back() == u'/') ? faDirectory : faArchive;
@@ -409,7 +414,7 @@ void TZipDirManager::RebuildFromLocalHeaders() {
       CurrentDirectory.SetCount(n + 1);
       CurrentDirectory.SetItem(n, item);
     }
-    pos = NextWithRoom(headers, pos + 4, TZipFileHeader::kSize);
+    pos = NextWithRoom(headers, next, TZipFileHeader::kSize);
   }
   DirectoryOffset = size;
 }

@@ -158,6 +158,17 @@ TEST(Rebuild, EntriesAndTheirDataDescriptors) {
                      {"0 new 00000000 0 0 20", std::to_string(nameField.size()) + " dir/ 00000000 0 0 10",
                       std::to_string(nameField.size() + folder.size()) + " empty 00000000 0 0 20"}});
   }
+  {
+    // A header's name holds no further header; a name that runs past the
+    // end is no name, and what it would have held is searched.
+    const std::string hidden = LocalHeader("p.txt", 0, 0x79, 0, 0);
+    const std::string outer = LocalHeader("q" + hidden, 0, 0x7A, 0, 0);
+    std::string cut = LocalHeader("r" + hidden + Filler(100), 0, 0x7B, 0, 0);
+    cut.resize(cut.size() - 100);
+    cases.push_back({"headers inside a name", outer + cut,
+                     {"0 q" + Printable(hidden) + " 0000007A 0 0 20", std::to_string(outer.size()) + "  0000007B 0 0 20",
+                      std::to_string(outer.size() + 31) + " p.txt 00000079 0 0 20"}});
+  }
   cases.push_back({"the alternative family",
                    LocalHeader("s.txt", 0, 0x7C, 0, 0) +
                        LocalHeader("t.txt", kDescriptorFlag, 0, 0, 0, "", kAltLocalHeaderSig) + "zz" +
@@ -192,9 +203,8 @@ TEST(Rebuild, FindLocalFileHeaderLeavesTheStreamWhereItWas) {
   z.CloseArchive();
 }
 
-// However the local headers lie, the rebuild reads the archive about once:
-// the old search for each entry's data descriptor ran on to the end of the
-// file, and each header's search read a whole window of its own.
+// However the local headers lie, the rebuild reads the archive about once,
+// and no byte of it becomes the name of two entries.
 TEST(Rebuild, ReadsTheArchiveAboutOnce) {
   auto headers = [](std::uint16_t flags, std::size_t size) {
     std::string one = LocalHeader("a", flags, 0, 0, 0x21);
@@ -202,6 +212,14 @@ TEST(Rebuild, ReadsTheArchiveAboutOnce) {
     while (all.size() + one.size() <= size) all += one;
     return all;
   };
+  // Headers 32 bytes apart whose 16 KiB names each hold the next 500.
+  std::string overlapping;
+  {
+    std::string one = LocalHeader(std::string(), 0, 0, 0, 0);
+    StoreLE16(reinterpret_cast<std::uint8_t*>(one.data()) + 26, 0x4000);
+    one += "..";
+    while (overlapping.size() < 96 * 1024) overlapping += one;
+  }
   struct {
     const char* what;
     std::string bytes;
@@ -209,6 +227,7 @@ TEST(Rebuild, ReadsTheArchiveAboutOnce) {
   } cases[] = {
       {"headers with the descriptor flag", headers(kDescriptorFlag, 200 * 1024), 31},
       {"headers without it", headers(0, 200 * 1024), 31},
+      {"long names that overlap", overlapping, 32},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,6 +242,9 @@ TEST(Rebuild, ReadsTheArchiveAboutOnce) {
     // The end-record search reads the last 64 KiB; the headers and the
     // descriptors are each read once more.
     EXPECT_LE(stream.bytesRead, 3 * c.bytes.size() + 128 * 1024);
+    std::uint64_t names = 0;
+    for (int i = 0; i < entries.GetCount(); ++i) names += entries.GetItemPtr(i)->StoredName.size();
+    EXPECT_LE(names, c.bytes.size());
     z.CloseArchive();
   }
 }
