@@ -427,16 +427,20 @@ void TZipDirManager::CalculateStubSize(std::int64_t endPosition) {
   }
   const TDirItem& first = *CurrentDirectory.GetItemPtr(0);
   const std::int64_t size = ArchiveStream->Size();
-  std::uint8_t pattern[4];
-  StoreLE32(pattern, LocalSignature());
-  std::int64_t start = static_cast<std::int64_t>(std::min<std::uint64_t>(first.LocalHeaderOffset(), size));
-  std::int64_t restore = ArchiveStream->Position();
-  for (;;) {
-    std::int64_t hit = start;
-    if (!FindSignature(*ArchiveStream, hit, pattern, 4)) break;
+  const std::int64_t start = static_cast<std::int64_t>(std::min<std::uint64_t>(first.LocalHeaderOffset(), size));
+  const std::int64_t restore = ArchiveStream->Position();
+  // One scan front to back: a signature that is not the first entry's
+  // header sends the search on from the next byte, which the scanner has
+  // read already.
+  TStreamWindow window(*ArchiveStream, size, kRecordSearchWindow);
+  TSignatureScanner headers(window, LocalSignature());
+  for (std::int64_t hit = headers.Next(start); hit >= 0; hit = headers.Next(hit + 1)) {
     bool accepted = false;
     if (size - hit >= static_cast<std::int64_t>(TZipFileHeader::kSize)) {
-      TZipFileHeader local = ReadLocalHeader(*ArchiveStream, hit);
+      const std::uint8_t* raw = window.Bytes(hit, TZipFileHeader::kSize);
+      if (!raw) throw EReadError();
+      TZipFileHeader local;
+      local.Unpack(raw);
       bool nameFits = hit + static_cast<std::int64_t>(TZipFileHeader::kSize) + local.NameLength <= size;
       bool localSig = local.Signature == kLocalHeaderSig || local.Signature == kAltLocalHeaderSig;
       const TZipCentralDir& h = first.Header;
@@ -449,7 +453,6 @@ void TZipDirManager::CalculateStubSize(std::int64_t endPosition) {
       PrefixSize = hit;
       break;
     }
-    start = hit + 1;
   }
   ArchiveStream->SetPosition(restore);
 }

@@ -75,18 +75,6 @@ std::vector<std::string> Rebuild(const std::string& bytes, bool standardFamily) 
   return lines;
 }
 
-// Counts what is read through it.
-class CountingStream : public TMemoryStream {
- public:
-  using TMemoryStream::TMemoryStream;
-  std::size_t Read(void* buffer, std::size_t count) override {
-    const std::size_t got = TMemoryStream::Read(buffer, count);
-    bytesRead += got;
-    return got;
-  }
-  std::uint64_t bytesRead = 0;
-};
-
 }  // namespace
 
 TEST(Rebuild, EntriesAndTheirDataDescriptors) {
