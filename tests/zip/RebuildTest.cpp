@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "ArchiveHelpers.h"
+#include "ZipTestUtil.h"
+#include "support/TempDir.h"
 #include "platform/ByteOrder.h"
 #include "zip/CodePages.h"
 #include "zip/ZipArchiver.h"
@@ -168,6 +170,32 @@ TEST(Rebuild, EntriesAndTheirDataDescriptors) {
     std::vector<std::string> entries = Rebuild(c.bytes, c.standardFamily);
     EXPECT_EQ(entries, c.entries);
   }
+}
+
+// Info-ZIP writing into a pipe puts each entry's sizes into a data
+// descriptor behind its data; with the directory cut off, the rebuilt
+// entries take them from there and extract whole.
+TEST(Rebuild, StreamedArchiveOfInfoZipWithoutItsDirectory) {
+  ASSERT_TRUE(HavePeer("zip")) << "zip is missing: run scripts/install-deps.sh";
+  testsupport::TempDir dir;
+  const std::map<std::string, std::string> files = {
+      {"a.txt", MixedBytes(100000, 1)}, {"b.bin", MixedBytes(300, 2)}, {"c.txt", std::string()}};
+  for (const auto& [name, content] : files) WriteFile(dir / ("in/" + name), content);
+  ASSERT_EQ(ziptest::Run("cd " + Quote(dir / "in") + " && zip -q - a.txt b.bin c.txt | cat > ../streamed.zip").exitCode, 0);
+  std::string bytes = ReadFile(dir / "streamed.zip");
+  ASSERT_EQ(ParseZip(bytes).size(), 3u);
+  for (const ParsedEntry& e : ParseZip(bytes)) ASSERT_TRUE(e.localFlags & kDescriptorFlag) << e.name;
+  bytes.resize(bytes.find(std::string("PK\x01\x02", 4)));
+  WriteFile(dir / "cut.zip", bytes);
+  TZipArchiver z("ZipArchiver");
+  z.FileName = dir / "cut.zip";
+  z.OpenArchive(fmOpenRead);
+  ASSERT_TRUE(z.DirectoryRebuilt());
+  z.BaseDir = dir / "out";
+  z.ExtractFiles(u"*.*");
+  EXPECT_EQ(z.SkippedEntries(), 0);
+  z.CloseArchive();
+  ExpectSameTree(ReadTree(dir / "out"), files);
 }
 
 TEST(Rebuild, FindLocalFileHeaderLeavesTheStreamWhereItWas) {
