@@ -7,13 +7,15 @@
 // flagged file cost the square of its size; read once front to back, it
 // costs what the plain one does. Printed: the median time of each, taken in
 // turns, and the ratio flagged/plain per size; and each kind's time at
-// 4 MiB over its time at 1 MiB (4 for a cost that grows with the size).
+// 4 MiB over its time at 1 MiB (4 for a cost that grows with the size, 16
+// for one that grows with its square).
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/support/Measure.h"
 #include "platform/ByteOrder.h"
@@ -63,13 +65,13 @@ int main() {
     const char* name;
     std::size_t bytes;
     int turns;
-  } sizes[] = {{"1 MiB", 1u << 20, 5}, {"4 MiB", 4u << 20, 3}};
+  } sizes[] = {{"1 MiB", 1u << 20, 6}, {"4 MiB", 4u << 20, 4}};
 
   std::printf("Rebuilding an archive's directory from its local headers: opening a file of\n");
   std::printf("31-byte local headers without a central directory (the archive component,\n");
   std::printf("FileName and OpenArchive), one with the data-descriptor flag and no descriptor,\n");
-  std::printf("one without the flag; medians, both taken in turns (%s at the start).\n\n",
-              bench::MachineLoad().c_str());
+  std::printf("one without the flag; medians, both taken in turns, each turn in the other order\n");
+  std::printf("(%s at the start).\n\n", bench::MachineLoad().c_str());
   double flaggedTime[2] = {0, 0}, plainTime[2] = {0, 0};
   for (int s = 0; s < 2; ++s) {
     const Size& size = sizes[s];
@@ -77,9 +79,23 @@ int main() {
     std::ofstream(flagged, std::ios::binary | std::ios::trunc) << Headers(0x0008, size.bytes);
     std::ofstream(plain, std::ios::binary | std::ios::trunc) << Headers(0, size.bytes);
     int flaggedEntries = 0, plainEntries = 0;
-    const std::vector<double> t = bench::MedianOfTurns(
-        size.turns, {{nullptr, [&] { flaggedEntries = OpenAndCount(flagged); }},
-                     {nullptr, [&] { plainEntries = OpenAndCount(plain); }}});
+    // The first open of a turn meets the memory the last one gave back and
+    // pays some percent more for it, so the order changes every turn.
+    std::vector<double> flaggedTurns, plainTurns;
+    for (int turn = 0; turn < size.turns; ++turn) {
+      auto openFlagged = [&] {
+        flaggedTurns.push_back(bench::Seconds([&] { flaggedEntries = OpenAndCount(flagged); }));
+      };
+      auto openPlain = [&] { plainTurns.push_back(bench::Seconds([&] { plainEntries = OpenAndCount(plain); })); };
+      if (turn % 2) {
+        openPlain();
+        openFlagged();
+      } else {
+        openFlagged();
+        openPlain();
+      }
+    }
+    const double t[2] = {bench::Median(flaggedTurns), bench::Median(plainTurns)};
     flaggedTime[s] = t[0];
     plainTime[s] = t[1];
     std::printf("  %s, median of %d turns\n", size.name, size.turns);

@@ -17,12 +17,12 @@ class TStreamWindow {
   // wherever the last read ended.
   TStreamWindow(TStream& stream, std::int64_t size, std::size_t windowSize);
 
-  // The `count` bytes at `position`, valid until the next call. When the
-  // window does not hold them it is read anew from `position` on (larger
-  // than usual when `count` asks for it). `available` receives how many
-  // bytes from `position` on the window holds, at least `count`. Null when
-  // the stream has fewer than `count` bytes there (beyond the size, or a
-  // stream that ends early).
+  // The `count` bytes (at least one) at `position`, valid until the next
+  // call. When the window does not hold them it is read anew from
+  // `position` on (larger than usual when `count` asks for it).
+  // `available` receives how many bytes from `position` on the window
+  // holds, at least `count`. Null when the stream has fewer than `count`
+  // bytes there (beyond the size, or a stream that ends early).
   const std::uint8_t* Bytes(std::int64_t position, std::size_t count, std::size_t* available = nullptr);
 
   std::int64_t Size() const { return size_; }
