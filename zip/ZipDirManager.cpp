@@ -5,12 +5,30 @@
 
 #include "zip/ArchiveTarget.h"
 #include "zip/CodePages.h"
+#include "zip/SignatureScanner.h"
+#include "zip/StreamWindow.h"
 #include "zip/ZipBaseArchiver.h"
 #include "zip/ZipErrors.h"
 #include "zip/ZipVolumes.h"
 #include "zip/crypto/Crc32.h"
 
 namespace zip {
+
+namespace {
+
+// Local headers and data descriptors are searched through windows of this
+// size.
+constexpr std::size_t kRecordSearchWindow = 0xFFFF;
+
+// The next signature from `from` on when at least `room` bytes of the
+// stream follow it, else -1: a record cut off by the end of the stream is
+// no record, and every later signature lies even nearer the end.
+std::int64_t NextWithRoom(TSignatureScanner& scanner, std::int64_t from, std::size_t room) {
+  const std::int64_t hit = scanner.Next(from);
+  return hit >= 0 && scanner.Size() - hit >= static_cast<std::int64_t>(room) ? hit : -1;
+}
+
+}  // namespace
 
 bool EncodeEntryName(const WideString& name, bool oemNames, ByteString& out) {
   if (oemNames ? WideToOem(name, out) : WideToAnsi(name, out)) return false;
@@ -289,34 +307,13 @@ void TZipDirManager::ParseExtraFields(TDirItem& item, const ByteString& rawName,
   }
 }
 
-std::int64_t TZipDirManager::FindForward(std::int64_t start, std::uint32_t signature, std::size_t minimumAfter) {
-  std::int64_t size = ArchiveStream->Size();
-  std::int64_t restore = ArchiveStream->Position();
-  std::uint8_t sig[4];
-  StoreLE32(sig, signature);
-  std::vector<std::uint8_t> window(0xFFFF);
-  std::int64_t result = -1;
-  for (std::int64_t at = start; at < size && result < 0;) {
-    std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(window.size(), size - at));
-    ArchiveStream->SetPosition(at);
-    std::size_t got = ArchiveStream->Read(window.data(), want);
-    if (got < 4) break;
-    for (std::size_t i = 0; i + 4 <= got; ++i) {
-      if (window[i] == sig[0] && window[i + 1] == sig[1] && window[i + 2] == sig[2] && window[i + 3] == sig[3]) {
-        std::int64_t hit = at + static_cast<std::int64_t>(i);
-        if (size - hit >= static_cast<std::int64_t>(minimumAfter)) result = hit;
-        break;
-      }
-    }
-    if (got < window.size()) break;
-    at += static_cast<std::int64_t>(got) - 3;  // windows overlap so a signature across the seam is found
-  }
-  ArchiveStream->SetPosition(restore);
-  return result;
-}
-
 std::int64_t TZipDirManager::FindLocalFileHeader(std::int64_t start) {
-  return FindForward(start, LocalSignature(), TZipFileHeader::kSize);
+  const std::int64_t restore = ArchiveStream->Position();
+  TStreamWindow window(*ArchiveStream, ArchiveStream->Size(), kRecordSearchWindow);
+  TSignatureScanner headers(window, LocalSignature());
+  const std::int64_t hit = NextWithRoom(headers, start, TZipFileHeader::kSize);
+  ArchiveStream->SetPosition(restore);
+  return hit;
 }
 
 bool TZipDirManager::FindSignature(TStream& stream, std::int64_t& position, const std::uint8_t* pattern,
@@ -349,13 +346,26 @@ void TZipDirManager::RebuildFromLocalHeaders() {
   CurrentDirectory.Clear();
   CurrentDirectory.SetCount(0);
   if (Owner->volumes) throw EZipException(44);
-  std::int64_t pos = FindLocalFileHeader(0);
-  if (pos < 0) throw EZipException(35);
   const std::int64_t size = ArchiveStream->Size();
+  // Headers and data descriptors are each found by one scan front to back,
+  // through a window of its own: an entry's descriptor is the first one at
+  // or after its header, and every later header lies further on, so
+  // neither scan reads the same bytes twice, however far a descriptor lies
+  // from its header or however many entries share it.
+  TStreamWindow headerWindow(*ArchiveStream, size, kRecordSearchWindow);
+  TStreamWindow descriptorWindow(*ArchiveStream, size, kRecordSearchWindow);
+  TSignatureScanner headers(headerWindow, LocalSignature());
+  TSignatureScanner descriptors(descriptorWindow, kDataDescriptorSig);
+  std::int64_t pos = NextWithRoom(headers, 0, TZipFileHeader::kSize);
+  if (pos < 0) throw EZipException(35);
   const bool pk = LocalSignature() == kLocalHeaderSig;
   const bool oem = Owner->Options.OEMFileNames;
   while (pos >= 0) {
-    TZipFileHeader local = ReadLocalHeader(*ArchiveStream, pos);
+    const std::uint8_t* fixed = headerWindow.Bytes(pos, TZipFileHeader::kSize);
+    if (!fixed) throw EReadError();
+    TZipFileHeader local;
+    local.Unpack(fixed);
+    std::int64_t next = pos + 4;
     if (local.CompressedSize < static_cast<std::uint64_t>(size) && local.ExtraLength <= 260) {
       TDirItem item;
       TZipCentralDir& h = item.Header;
@@ -371,25 +381,28 @@ void TZipDirManager::RebuildFromLocalHeaders() {
       h.NameLength = local.NameLength;
       h.ExtraLength = local.ExtraLength;
       item.SetLocalHeaderOffset(static_cast<std::uint64_t>(pos));
-      std::int64_t nameEnd = pos + static_cast<std::int64_t>(TZipFileHeader::kSize) + local.NameLength;
+      const std::int64_t nameEnd = pos + static_cast<std::int64_t>(TZipFileHeader::kSize) + local.NameLength;
       if (nameEnd <= size) {
-        ByteString name(local.NameLength, '\0');
-        ArchiveStream->ReadBuffer(name.data(), name.size());
+        const bool extraFits = nameEnd + local.ExtraLength <= size;
+        const std::size_t length = TZipFileHeader::kSize + local.NameLength + (extraFits ? local.ExtraLength : 0);
+        const std::uint8_t* whole = headerWindow.Bytes(pos, length);
+        if (!whole) throw EReadError();
+        const std::uint8_t* nameBytes = whole + TZipFileHeader::kSize;
+        ByteString name(reinterpret_cast<const char*>(nameBytes), local.NameLength);
         item.StoredName = DecodeEntryName(name, pk, oem, local.Flags & 0x0800);
-        if (nameEnd + local.ExtraLength <= size) {
-          std::vector<std::uint8_t> extra(local.ExtraLength);
-          ArchiveStream->ReadBuffer(extra.data(), extra.size());
-          ParseExtraFields(item, name, extra.data(), extra.size());
-        }
+        if (extraFits) ParseExtraFields(item, name, nameBytes + local.NameLength, local.ExtraLength);
+        // A header's own name and extra field hold no further header: taken
+        // as headers of their own, signatures inside long names that overlap
+        // would make a file of a few hundred kilobytes gigabytes of names.
+        next = pos + static_cast<std::int64_t>(length);
       }
       // Only a name ending in "/" makes a folder: an empty file is a file.
       h.ExternalAttributes = (!item.StoredName.empty() && item.StoredName.back() == u'/') ? faDirectory : faArchive;
       if (local.Flags & 0x0008) {
-        std::int64_t d = FindForward(pos, kDataDescriptorSig, TZipDataDescriptor::kSize);
+        const std::int64_t d = NextWithRoom(descriptors, pos, TZipDataDescriptor::kSize);
         if (d >= 0) {
-          std::uint8_t desc[TZipDataDescriptor::kSize];
-          ArchiveStream->SetPosition(d);
-          ArchiveStream->ReadBuffer(desc, sizeof desc);
+          const std::uint8_t* desc = descriptorWindow.Bytes(d, TZipDataDescriptor::kSize);
+          if (!desc) throw EReadError();
           TZipDataDescriptor dd;
           dd.Unpack(desc);
           h.Crc32 = dd.Crc32;
@@ -401,7 +414,7 @@ void TZipDirManager::RebuildFromLocalHeaders() {
       CurrentDirectory.SetCount(n + 1);
       CurrentDirectory.SetItem(n, item);
     }
-    pos = FindLocalFileHeader(pos + 4);
+    pos = NextWithRoom(headers, next, TZipFileHeader::kSize);
   }
   DirectoryOffset = size;
 }
@@ -414,16 +427,20 @@ void TZipDirManager::CalculateStubSize(std::int64_t endPosition) {
   }
   const TDirItem& first = *CurrentDirectory.GetItemPtr(0);
   const std::int64_t size = ArchiveStream->Size();
-  std::uint8_t pattern[4];
-  StoreLE32(pattern, LocalSignature());
-  std::int64_t start = static_cast<std::int64_t>(std::min<std::uint64_t>(first.LocalHeaderOffset(), size));
-  std::int64_t restore = ArchiveStream->Position();
-  for (;;) {
-    std::int64_t hit = start;
-    if (!FindSignature(*ArchiveStream, hit, pattern, 4)) break;
+  const std::int64_t start = static_cast<std::int64_t>(std::min<std::uint64_t>(first.LocalHeaderOffset(), size));
+  const std::int64_t restore = ArchiveStream->Position();
+  // One scan front to back: a signature that is not the first entry's
+  // header sends the search on from the next byte, which the scanner has
+  // read already.
+  TStreamWindow window(*ArchiveStream, size, kRecordSearchWindow);
+  TSignatureScanner headers(window, LocalSignature());
+  for (std::int64_t hit = headers.Next(start); hit >= 0; hit = headers.Next(hit + 1)) {
     bool accepted = false;
     if (size - hit >= static_cast<std::int64_t>(TZipFileHeader::kSize)) {
-      TZipFileHeader local = ReadLocalHeader(*ArchiveStream, hit);
+      const std::uint8_t* raw = window.Bytes(hit, TZipFileHeader::kSize);
+      if (!raw) throw EReadError();
+      TZipFileHeader local;
+      local.Unpack(raw);
       bool nameFits = hit + static_cast<std::int64_t>(TZipFileHeader::kSize) + local.NameLength <= size;
       bool localSig = local.Signature == kLocalHeaderSig || local.Signature == kAltLocalHeaderSig;
       const TZipCentralDir& h = first.Header;
@@ -436,7 +453,6 @@ void TZipDirManager::CalculateStubSize(std::int64_t endPosition) {
       PrefixSize = hit;
       break;
     }
-    start = hit + 1;
   }
   ArchiveStream->SetPosition(restore);
 }

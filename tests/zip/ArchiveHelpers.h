@@ -47,6 +47,19 @@ inline int Unpack(const std::string& zipFile, const std::string& target, const z
   return skipped;
 }
 
+// A stream in memory that counts the bytes read from it, for checks that
+// opening an archive reads it about once.
+class CountingStream : public zip::TMemoryStream {
+ public:
+  using zip::TMemoryStream::TMemoryStream;
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::size_t got = zip::TMemoryStream::Read(buffer, count);
+    bytesRead += got;
+    return got;
+  }
+  std::uint64_t bytesRead = 0;
+};
+
 // Answers the dialogs from a script and records what was asked.
 class ScriptedDialogs : public zip::TZipDefaultDialogs {
  public:

@@ -22,6 +22,14 @@ TDirItem Folder(const WideString& name) {
   return item;
 }
 
+// A stub of `size` bytes holding a local header signature that starts no
+// header of the archive.
+std::string FalseHeaderStub(std::size_t size) {
+  std::string stub(size, 'S');
+  stub.replace(100, 8, std::string("PK\x03\x04\x14\0\0\0", 8));
+  return stub;
+}
+
 }  // namespace
 
 TEST(Directory, EndRecordSearchAndPrefixes) {
@@ -36,6 +44,9 @@ TEST(Directory, EndRecordSearchAndPrefixes) {
       {"comment with signature", BuildZip({{"a.txt", "alpha", 8}}, comment), 0, comment},
       {"stub before the archive", BuildZip({{"a.txt", "alpha", 8}, {"d/", "", 0, 0, 0x10}}, "", std::string(1000, 'S')),
        1000, ""},
+      // The search reads 64 KiB windows from the first entry's offset on.
+      {"stub with a false header, archive across a window seam",
+       BuildZip({{"a.txt", "alpha", 8}}, "", FalseHeaderStub(0xFFFF - 2)), 0xFFFF - 2, ""},
   };
   for (const auto& c : cases) {
     WriteFile(dir / "a.zip", c.bytes);
@@ -62,6 +73,24 @@ TEST(Directory, EndRecordSearchAndPrefixes) {
   EXPECT_EQ(z.DirManager()->PrefixSize, 0);
   z.CloseArchive();
   EXPECT_EQ(ReadFile(dir / "e.zip").size(), 22u);
+}
+
+// The search for a stub in front of an archive reads the file about once,
+// however many signatures it passes over that are not the first entry's
+// header.
+TEST(Directory, StubSearchReadsTheArchiveAboutOnce) {
+  std::string falseHeaders = "S";  // a signature at 0 would be taken for the archive's start
+  while (falseHeaders.size() < 200 * 1024) falseHeaders += std::string("PK\x03\x04", 4);
+  const std::string bytes = BuildZip({{"a.txt", "alpha", 8}}, "", falseHeaders);
+  CountingStream stream(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  TZipArchiver z("ZipArchiver");
+  z.OpenArchive(stream, false);
+  EXPECT_EQ(z.DirManager()->PrefixSize, static_cast<std::int64_t>(falseHeaders.size()));
+  EXPECT_LE(stream.bytesRead, 2 * bytes.size() + 128 * 1024);
+  ByteString text;
+  z.ExtractToString(u"a.txt", text);
+  EXPECT_EQ(text, "alpha");
+  z.CloseArchive();
 }
 
 TEST(Directory, Zip64EndRecordsFrom65535Entries) {
