@@ -215,7 +215,6 @@ TEST_F(ZipUnzip, FirmwarePackage) {
 // memory, leaving the text as it was; the same form then opens a genuine
 // package.
 TEST_F(ZipUnzip, PackageEntriesAreBoundedByTheirDirectory) {
-  if (!testsupport::kAddressSpaceCapWorks) GTEST_SKIP() << "the sanitizers reserve memory beyond any cap";
   ASSERT_TRUE(ziptest::HavePeer("7zz")) << "7zz is missing: run scripts/install-deps.sh";
   const std::string image = ziptest::MixedBytes(0x100000, 3);
   const std::string good = SevenZipPackage(dir.path(), "GOOD", image, "Firmware 2.41\r\n");
@@ -235,7 +234,9 @@ TEST_F(ZipUnzip, PackageEntriesAreBoundedByTheirDirectory) {
   std::string text;
   EXPECT_EXIT(
       {
-        testsupport::CapAddressSpaceGrowth(16u << 20);
+        // The sanitizers reserve memory beyond any cap: there the refusals
+        // are checked without it.
+        if (testsupport::kAddressSpaceCapWorks) testsupport::CapAddressSpaceGrowth(16u << 20);
         int faults = 0;
         for (const auto& c : cases) {
           const int result = form.ExtractPackage(c.package, buffer.data(), 0x100000, text, ArchivePassword);
