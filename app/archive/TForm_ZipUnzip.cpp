@@ -5,7 +5,10 @@
 
 #include "platform/FileIO.h"
 #include "zip/CodePages.h"
+#include "zip/DirItem.h"
 #include "zip/FileSystem.h"
+#include "zip/ZipDirArray.h"
+#include "zip/ZipDirManager.h"
 
 TForm_ZipUnzip* Form_ZipUnzip = nullptr;
 
@@ -168,18 +171,24 @@ int TForm_ZipUnzip::UnzipArchive(std::string zipFile, std::string folder, std::s
   return failure.empty() ? kUnzipDone : Fail(kUnzipIncomplete, failure);
 }
 
+std::optional<std::uint64_t> TForm_ZipUnzip::DeclaredLength(const zip::WideString& name) {
+  int index = -1;
+  if (!ZipArchiver.GetFileCendralDirItemNo(name, index)) return std::nullopt;
+  return ZipArchiver.DirManager()->CurrentDirectory.GetItemPtr(index)->UncompressedSize();
+}
+
 int TForm_ZipUnzip::ExtractPackage(std::string zipFile, std::uint8_t* buffer, int size, std::string& text,
                                    std::string password) {
   LastErrorText.clear();
   zipFile = DropTrailingSlash(zipFile);
   if (zipFile.empty()) return Fail(kPackageNoName, "no package name given");
   if (!zip::WideFileExists(zipFile)) return Fail(kPackageMissing, zipFile + " does not exist");
-  zip::WideString binName, txtName;
+  std::string binName, txtName;
   try {
     fs::path name = fs::path(zipFile).filename();
     if (name.stem().empty()) return Fail(kPackageNoStem, "the package " + zipFile + " has no name");
-    binName = zip::W(fs::path(name).replace_extension(".BIN").string());
-    txtName = zip::W(fs::path(name).replace_extension(".TXT").string());
+    binName = fs::path(name).replace_extension(".BIN").string();
+    txtName = fs::path(name).replace_extension(".TXT").string();
   } catch (const std::exception& e) {
     return Fail(kPackageNoStem, e.what());
   }
@@ -190,22 +199,40 @@ int TForm_ZipUnzip::ExtractPackage(std::string zipFile, std::uint8_t* buffer, in
     return Fail(kPackageNotOpened, e.what());
   }
   if (RefuseRebuiltDirectory()) return Fail(kPackageIncomplete, "the package's directory is missing or damaged");
-  int result = kPackageDone;
+  std::string failure;
   try {
-    if (buffer && size > 0) std::fill(buffer, buffer + size, 0xFF);
-    ZipArchiver.ExtractToBuffer(binName, buffer, size, 0);
-    std::string description;
-    ZipArchiver.ExtractToString(txtName, description);
-    text = description;
+    // A longer image gives its first `size` bytes, but only once it has been
+    // checked whole, so that a damaged one is never taken; checking costs
+    // inflating all of it. An image far longer than any the buffer could
+    // take is refused unread instead.
+    const std::uint64_t imageLimit = 2 * static_cast<std::uint64_t>(std::max(size, 0));
+    const std::optional<std::uint64_t> textLength = DeclaredLength(zip::W(txtName));
+    const std::optional<std::uint64_t> imageLength = DeclaredLength(zip::W(binName));
+    if (textLength && *textLength > kPackageTextLimit) {
+      failure = "the package's text " + txtName + " is " + std::to_string(*textLength) +
+                " bytes long, more than a description can be (" + std::to_string(kPackageTextLimit) + ")";
+    } else if (imageLength && *imageLength > imageLimit) {
+      failure = "the package's image " + binName + " is " + std::to_string(*imageLength) +
+                " bytes long, more than twice the " + std::to_string(size) + " bytes asked for";
+    } else {
+      // The library stops inflating an entry once it yields more than the
+      // directory declared, so neither entry can grow past the lengths just
+      // checked.
+      if (buffer && size > 0) std::fill(buffer, buffer + size, 0xFF);
+      ZipArchiver.ExtractToBuffer(zip::W(binName), buffer, size, 0);
+      std::string description;
+      ZipArchiver.ExtractToString(zip::W(txtName), description);
+      text = description;
+    }
   } catch (const std::exception& e) {
-    result = Fail(kPackageIncomplete, e.what());
+    failure = e.what();
   }
   try {
     ZipArchiver.CloseArchive();
   } catch (const std::exception&) {
     // Read only: closing has nothing left to lose.
   }
-  return result;
+  return failure.empty() ? kPackageDone : Fail(kPackageIncomplete, failure);
 }
 
 int TForm_ZipUnzip::LockArchive(std::string inFile, std::string outFile) {

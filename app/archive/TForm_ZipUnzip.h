@@ -10,6 +10,7 @@
 // Paths are local UTF-8 paths with "/" separators.
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/archive/ArchivePassword.h"
@@ -69,14 +70,24 @@ class TForm_ZipUnzip : public QWidget {
     kPackageMissing = -2,
     kPackageNoStem = -3,     // no name to look for the ".BIN" and ".TXT" entries by
     kPackageNotOpened = -20,
-    kPackageIncomplete = -21,  // an entry missing, short or unreadable, or the directory damaged
+    kPackageIncomplete = -21,  // an entry missing, short, unreadable or far too long, or the directory
+                               // damaged
   };
+  // The longest ".TXT" entry a firmware package may have. A description is
+  // a release note of a few kilobytes, read whole into memory and shown in
+  // the installer's memo: 64 KiB leaves room for a long one, and anything
+  // beyond it is no description (a package of 2 MB can inflate to 2 GB).
+  static constexpr std::uint64_t kPackageTextLimit = 0x10000;
   // LockArchive and UnlockArchive return zip::container::LockResult and
   // UnlockResult.
 
   int SetArchiveTempDir(std::string folder);
   int ZipToArchive(std::string source, std::string zipFile, std::string excludeMask, std::string password, int flags);
   int UnzipArchive(std::string zipFile, std::string folder, std::string password);
+  // The ".BIN" entry's first `size` bytes into `buffer`, the ".TXT" entry
+  // into `text`. Both are measured by the archive's directory before
+  // anything is inflated: a text longer than kPackageTextLimit, or an image
+  // more than twice as long as `size`, refuses the package.
   int ExtractPackage(std::string zipFile, std::uint8_t* buffer, int size, std::string& text, std::string password);
   int LockArchive(std::string inFile, std::string outFile);
   int UnlockArchive(std::string inFile, std::string outFile);
@@ -95,6 +106,10 @@ class TForm_ZipUnzip : public QWidget {
   // Closes an archive opened for reading whose directory was missing or
   // damaged; true when it did.
   bool RefuseRebuiltDirectory();
+  // The length the open archive's directory declares for the entry found
+  // by `name` (the lookup of the single-entry extractions); none when there
+  // is no such entry.
+  std::optional<std::uint64_t> DeclaredLength(const zip::WideString& name);
 };
 
 // The single instance, created with the other windows at start-up.

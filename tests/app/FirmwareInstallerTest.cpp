@@ -12,6 +12,7 @@
 
 #include "AppFixture.h"
 #include "FirmwareRig.h"
+#include "app/archive/TForm_ZipUnzip.h"
 #include "app/links/PrintLinks.h"
 #include "app/TForm_Main.h"
 #include "filedialog/ui/TForm_FileDialog.h"
@@ -167,8 +168,9 @@ TEST_F(FirmwareInstaller, APackageFromSevenZipInstallsIntoTheController) {
 }
 
 // A package is refused before the printer is touched unless its image is
-// exactly 1 MiB under the package's name and it passes its checks; the
-// window then holds no image at all, also after a good package.
+// exactly 1 MiB under the package's name and it passes its checks, and its
+// text is no longer than a description; the window then holds no image and
+// no text at all, also after a good package.
 TEST_F(FirmwareInstaller, OnlyAWholeIntactImageIsKept) {
   const auto image = threadtest::FirmwareImage(64, 3);
   const std::string good = GoodPackage("GOOD", image);
@@ -189,6 +191,9 @@ TEST_F(FirmwareInstaller, OnlyAWholeIntactImageIsKept) {
       {"wrong password", Package("OTHERPW", {{"OTHERPW.BIN", imageBytes}, {"OTHERPW.TXT", kText}}, "falsch")},
       {"damaged", damaged},
       {"no text", Package("NOTEXT", {{"NOTEXT.BIN", imageBytes}})},
+      {"text longer than a description",
+       Package("LONGTXT", {{"LONGTXT.BIN", imageBytes},
+                           {"LONGTXT.TXT", std::string(TForm_ZipUnzip::kPackageTextLimit + 1, 'x')}})},
       {"image under another name", Package("RENAMED", {{"FIRMWARE.BIN", imageBytes}, {"RENAMED.TXT", kText}})},
       {"no such file", hex_ + "MISSING.b23"},
   };

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/archive/TForm_ZipUnzip.h"
+#include "platform/ByteOrder.h"
 #include "platform/LinkChecksum.h"
+#include "support/AddressSpace.h"
 #include "support/TempDir.h"
 #include "zip/ZipTestUtil.h"
 
@@ -20,6 +23,46 @@ using ziptest::WriteFile;
 std::string Invert(std::string s) {
   for (char& c : s) c = static_cast<char>(~c);
   return s;
+}
+
+// A firmware package "<name>.b23" in `folder` as the maker makes them: 7-Zip,
+// AES-256 and the archive password.
+std::string SevenZipPackage(const std::string& folder, const std::string& name, const std::string& image,
+                            const std::string& text) {
+  const std::string source = folder + "/src-" + name;
+  WriteFile(source + "/" + name + ".BIN", image);
+  WriteFile(source + "/" + name + ".TXT", text);
+  const std::string package = folder + "/" + name + ".b23";
+  const auto made = ziptest::Run("cd " + ziptest::Quote(source) + " && 7zz a -tzip -mem=AES256 -p" +
+                                 ArchivePassword + " " + ziptest::Quote(package) + " " + name + ".BIN " + name +
+                                 ".TXT");
+  EXPECT_EQ(made.exitCode, 0) << made.output;
+  fs::remove_all(source);
+  return package;
+}
+
+// The archive file with the entry `name` declared `length` bytes long in
+// its local header and in the directory; its data stays as it is.
+void DeclareLength(const std::string& archive, const std::string& name, std::uint32_t length) {
+  std::string bytes = ReadFile(archive);
+  auto* at = reinterpret_cast<std::uint8_t*>(bytes.data());
+  auto names = [&](std::size_t record, std::size_t nameLength, std::size_t nameAt) {
+    return record + nameAt + name.size() <= bytes.size() &&
+           platform::LoadLE16(at + record + nameLength) == name.size() &&
+           bytes.compare(record + nameAt, name.size(), name) == 0;
+  };
+  int patched = 0;
+  for (std::size_t record = 0; (record = bytes.find("PK", record)) != std::string::npos; ++record) {
+    if (bytes.compare(record, 4, "PK\x03\x04") == 0 && names(record, 26, 30)) {
+      platform::StoreLE32(at + record + 22, length);
+      ++patched;
+    } else if (bytes.compare(record, 4, "PK\x01\x02") == 0 && names(record, 28, 46)) {
+      platform::StoreLE32(at + record + 24, length);
+      ++patched;
+    }
+  }
+  ASSERT_EQ(patched, 2) << name;
+  WriteFile(archive, bytes);
 }
 
 class ZipUnzip : public ::testing::Test {
@@ -163,6 +206,56 @@ TEST_F(ZipUnzip, FirmwarePackage) {
   text = "kept";
   EXPECT_EQ(form.ExtractPackage(dir / "cut/P.b23", buffer.data(), 0x100000, text, ArchivePassword), -21);
   EXPECT_EQ(text, "kept");
+}
+
+// A package is measured by its directory before anything is inflated, and
+// no entry inflates past what the directory declares: a text longer than
+// any description, a short text declared for data that inflates to 32 MiB,
+// and an image far longer than the buffer are refused within a few MiB of
+// memory, leaving the text as it was; the same form then opens a genuine
+// package.
+TEST_F(ZipUnzip, PackageEntriesAreBoundedByTheirDirectory) {
+  ASSERT_TRUE(ziptest::HavePeer("7zz")) << "7zz is missing: run scripts/install-deps.sh";
+  const std::string image = ziptest::MixedBytes(0x100000, 3);
+  const std::string good = SevenZipPackage(dir.path(), "GOOD", image, "Firmware 2.41\r\n");
+  const std::string lying = SevenZipPackage(dir.path(), "LYING", image, std::string(32u << 20, '\0'));
+  DeclareLength(lying, "LYING.TXT", 1000);
+  const struct {
+    const char* what;
+    std::string package;
+    const char* reason;  // in LastErrorText
+  } cases[] = {
+      {"text just over the limit",
+       SevenZipPackage(dir.path(), "LONG", image, std::string(TForm_ZipUnzip::kPackageTextLimit + 1, 'x')), "LONG.TXT"},
+      {"text inflating past its declared length", lying, "Invalid size"},
+      {"image more than twice the buffer", SevenZipPackage(dir.path(), "HUGE", image + image + "x", "x"), "HUGE.BIN"},
+  };
+  std::vector<std::uint8_t> buffer(0x100000);
+  std::string text;
+  EXPECT_EXIT(
+      {
+        // The sanitizers reserve memory beyond any cap: there the refusals
+        // are checked without it.
+        if (testsupport::kAddressSpaceCapWorks) testsupport::CapAddressSpaceGrowth(16u << 20);
+        int faults = 0;
+        for (const auto& c : cases) {
+          const int result = form.ExtractPackage(c.package, buffer.data(), 0x100000, text, ArchivePassword);
+          if (result != TForm_ZipUnzip::kPackageIncomplete || !text.empty() ||
+              form.LastErrorText.find(c.reason) == std::string::npos) {
+            std::fprintf(stderr, "%s: %d, text of %zu bytes, \"%s\"\n", c.what, result, text.size(),
+                         form.LastErrorText.c_str());
+            ++faults;
+          }
+          text.clear();
+        }
+        if (form.ExtractPackage(good, buffer.data(), 0x100000, text, ArchivePassword) != 0 ||
+            text != "Firmware 2.41\r\n" || std::string(buffer.begin(), buffer.end()) != image) {
+          std::fprintf(stderr, "genuine package: \"%s\"\n", form.LastErrorText.c_str());
+          ++faults;
+        }
+        std::_Exit(faults);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZipUnzip, DataSetsWithSevenZip) {
