@@ -26,6 +26,13 @@ inline const std::string& ScratchDir() {
   return dir;
 }
 
+// The folder `name` in the scratch folder, made when it is missing.
+inline std::string ScratchFolder(const std::string& name) {
+  const std::string dir = ScratchDir() + "/" + name;
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 inline void WriteBytes(const std::string& path, const void* data, std::size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));

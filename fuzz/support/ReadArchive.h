@@ -1,0 +1,54 @@
+#pragma once
+// Opening an archive by its file name as the program does (the archive
+// form's settings, read only) and reading every entry, so that each entry's
+// volume and offset are used as well as the directory's.
+//
+// A hostile archive is to be refused with the library's own error, which is
+// a std::runtime_error; any other exception (a length_error or bad_alloc
+// from a count taken on trust, an out_of_range) is not caught here, so that
+// it ends the run where it was thrown.
+#include <stdexcept>
+#include <string>
+
+#include "zip/Streams.h"
+#include "zip/ZipArchiver.h"
+
+namespace fuzzsupport {
+
+// The settings the archive form gives its archiver, and the program's
+// archive password.
+inline void SetUpLikeTheProgram(zip::TZipArchiver& z, const std::string& fileName, const std::string& tempDir) {
+  z.Options.OEMFileNames = true;
+  z.Options.FlushBuffers = true;
+  z.Zip64Mode = zip::zmDisabled;
+  z.FileName = fileName;
+  z.TempDir = tempDir;
+  z.SetInMemory(false);
+  z.SetPassword("plivet");
+  z.EncryptionMethod = zip::caAES_256;
+}
+
+inline void OpenAndReadAll(zip::TZipArchiver& z) {
+  try {
+    z.OpenArchive(zip::fmOpenRead);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  try {
+    const int count = z.GetFileCount();
+    for (int i = 0; i < count && i < 64; ++i) {
+      zip::TNullStream sink;
+      try {
+        z.ExtractItem(i, sink, 0, 0);
+      } catch (const std::runtime_error&) {
+      }
+    }
+  } catch (const std::runtime_error&) {
+  }
+  try {
+    z.CloseArchive();
+  } catch (const std::runtime_error&) {
+  }
+}
+
+}  // namespace fuzzsupport
