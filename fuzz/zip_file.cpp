@@ -15,7 +15,6 @@
 #include "fuzz/support/FixedDisk.h"
 #include "fuzz/support/ReadArchive.h"
 #include "fuzz/support/Scratch.h"
-#include "zip/ZipArchiver.h"
 
 namespace {
 
@@ -27,11 +26,7 @@ void ReadAs(const std::string& name, const std::uint8_t* data, std::size_t size)
   fuzzsupport::FixedDisk disk;
   fuzzsupport::BoundedOperator op;
   op.Reset(4);
-  zip::TZipArchiver z("Fuzz");
-  z.Medium = &disk;
-  z.Dialogs = &op;
-  fuzzsupport::SetUpLikeTheProgram(z, file, fuzzsupport::ScratchFolder("alone/tmp") + "/");
-  fuzzsupport::OpenAndReadAll(z);
+  fuzzsupport::ReadByFileName(file, fuzzsupport::ScratchFolder("alone/tmp") + "/", disk, op);
   std::filesystem::remove(file);
 }
 

@@ -23,7 +23,6 @@
 #include "fuzz/support/ReadArchive.h"
 #include "fuzz/support/Scratch.h"
 #include "zip/VolumeMedium.h"
-#include "zip/ZipArchiver.h"
 
 namespace {
 
@@ -73,11 +72,7 @@ void ReadSplit(Bytes first, Bytes last) {
   fuzzsupport::FixedDisk fixed;
   fuzzsupport::BoundedOperator op;
   op.Reset(4);
-  zip::TZipArchiver z("Fuzz");
-  z.Medium = &fixed;
-  z.Dialogs = &op;
-  fuzzsupport::SetUpLikeTheProgram(z, dir + "/x.b23", work + "/");
-  fuzzsupport::OpenAndReadAll(z);
+  fuzzsupport::ReadByFileName(dir + "/x.b23", work + "/", fixed, op);
 }
 
 void ReadSpanned(Bytes first, Bytes last) {
@@ -89,11 +84,7 @@ void ReadSpanned(Bytes first, Bytes last) {
   op.act = [&drive](const std::string& text) {
     if (const int disk = Drive::Asked(text)) drive.Insert(disk);
   };
-  zip::TZipArchiver z("Fuzz");
-  z.Medium = &drive;
-  z.Dialogs = &op;
-  fuzzsupport::SetUpLikeTheProgram(z, drive.File(), work + "/");
-  fuzzsupport::OpenAndReadAll(z);
+  fuzzsupport::ReadByFileName(drive.File(), work + "/", drive, op);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "fuzz/support/BoundedOperator.h"
 #include "zip/Streams.h"
+#include "zip/VolumeMedium.h"
 #include "zip/ZipArchiver.h"
 
 namespace fuzzsupport {
@@ -49,6 +51,17 @@ inline void OpenAndReadAll(zip::TZipArchiver& z) {
     z.CloseArchive();
   } catch (const std::runtime_error&) {
   }
+}
+
+// Opens `file` as the program does, on `medium`, with `op` answering the
+// archiver's requests, and reads every entry.
+inline void ReadByFileName(const std::string& file, const std::string& tempDir, zip::TVolumeMedium& medium,
+                           BoundedOperator& op) {
+  zip::TZipArchiver z("Fuzz");
+  z.Medium = &medium;
+  z.Dialogs = &op;
+  SetUpLikeTheProgram(z, file, tempDir);
+  OpenAndReadAll(z);
 }
 
 }  // namespace fuzzsupport
