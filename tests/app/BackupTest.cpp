@@ -7,10 +7,13 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "DataSetAppFixture.h"
+#include "PrinterEmulator.h"
 #include "app/links/ArchiveServiceTools.h"
 #include "app/pc/ProgramBackup.h"
 #include "app/pc/TFormBedienungsmodus.h"
@@ -21,8 +24,11 @@
 #include "app/pc/TFrameMenuPC.h"
 #include "filedialog/ui/TForm_FileDialog.h"
 #include "platform/FileIO.h"
+#include "platform/PortRegistry.h"
+#include "platform/SingleInstance.h"
 #include "printdata/SlotStore.h"
 #include "printdata/ui/TFrameDaten.h"
+#include "support/ThreadsAtExit.h"
 
 namespace apptest {
 namespace {
@@ -103,6 +109,26 @@ class Backup : public DataSetApp {
 
   app::BackupFolders folders_;
   app::ArchiveServiceTools tools_;
+};
+
+// The same with the printer emulator connected on a USB serial port.
+class BackupWithPrinter : public Backup {
+ protected:
+  void SetUp() override {
+    Backup::SetUp();
+    auto started = printer_.Start();
+    ASSERT_TRUE(started.ok()) << started.error();
+    registry_ = platform::FixedPortRegistry({{33, printer_.DevicePath(), platform::kPortKindUsb}});
+    platform::SetPortRegistry(&registry_);
+  }
+  void TearDown() override {
+    Backup::TearDown();  // the printer thread ends with the main window
+    platform::SetPortRegistry(nullptr);
+    printer_.Stop();
+  }
+
+  printeremu::PrinterEmulator printer_;
+  platform::FixedPortRegistry registry_;
 };
 
 }  // namespace
@@ -348,6 +374,72 @@ TEST_F(Backup, ARestoreOfTheSettingsEndsTheProgram) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(255), "");
+}
+
+// The operator's way: PC > Herstellen with a printer connected, every part
+// chosen, both notices confirmed. The program ends with -1 while the printer
+// thread polls; it must end cleanly, leave no work folder and free its
+// single-instance lock for the next start.
+TEST_F(BackupWithPrinter, ARestoreOfTheSettingsEndsTheProgramCleanlyWhileThePrinterIsPolled) {
+  SetMode(2);
+  ASSERT_TRUE(app::WriteBackup(tools_, folders_, Home("Documents/Alles.bak23")));
+  Put("CONFIG/Tarvik23.ini", "changed after the backup");
+  // The ended program's own folders (it runs the test again from the start
+  // in a process of its own) come into a folder of this test, to be looked
+  // at once it has ended.
+  const std::string ended = temp_ / "ended";
+  fs::create_directories(ended);
+  const char* tmpBefore = std::getenv("TMPDIR");
+  const std::string tmpSaved = tmpBefore ? tmpBefore : "";
+  ::setenv("TMPDIR", ended.c_str(), 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Form_Main->show();
+        if (!PumpUntil([] { return Form_Main->LabelPrinter->text().isEmpty(); }, 60)) {
+          std::fprintf(stderr, "no printer found");
+          std::_Exit(3);
+        }
+        ThenFile(QStringLiteral("Alles.bak23"), false);
+        Then(FormHerstellen, [] { FormHerstellen->SpeedButtonOK->click(); });
+        ThenNotice();
+        // The restart notice is confirmed only once the printer has been
+        // asked something more since it showed: the thread is polling when
+        // the program ends.
+        Then(FormMessage, [this] {
+          const std::size_t before = printer_.Commands().size();
+          if (PumpUntil([&] { return printer_.Commands().size() > before + 2; }, 60))
+            std::fprintf(stderr, "[polled while ending]");
+          FormMessage->SpeedButtonInformationOK->click();
+        });
+        // Whether the printer thread happens to crash in the teardown depends
+        // on timing; whether it still runs there does not.
+        testsupport::FailExitWhileRunning({"Printer", "Update", "Browser"});
+        Click(Form_Main->SpeedButtonPC);
+        Click(Form_Main->FrameMenuPC->SpeedButtonHerstellen);
+        std::fprintf(stderr, "the restore returned");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(255), "\\[polled while ending\\]");
+  if (tmpBefore)
+    ::setenv("TMPDIR", tmpSaved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+
+  std::vector<fs::path> trees;
+  for (const auto& e : fs::directory_iterator(ended))
+    if (e.path().filename().string().rfind("tarvik-test-", 0) == 0) trees.push_back(e.path());
+  ASSERT_EQ(trees.size(), 1u);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(trees[0] / "Tarvik23" / "TMP"))
+    if (e.path().filename().string().rfind("HERSTELLEN", 0) == 0) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
+  EXPECT_EQ(*platform::ReadWholeFile((trees[0] / "Tarvik23" / "CONFIG" / "Tarvik23.ini").string()),
+            "[Sprache]\r\n0\r\n");
+  // The main window's closing steps did not run: no window configuration.
+  EXPECT_FALSE(fs::exists(trees[0] / "Tarvik23" / "CONFIG" / "Window23.ini"));
+  platform::SingleInstanceLock next;
+  EXPECT_EQ(next.Acquire("Tarvik23", trees[0].string()), platform::InstanceLockResult::Acquired);
 }
 
 }  // namespace apptest
