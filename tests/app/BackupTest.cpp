@@ -28,6 +28,7 @@
 #include "platform/SingleInstance.h"
 #include "printdata/SlotStore.h"
 #include "printdata/ui/TFrameDaten.h"
+#include "support/ChildTempDirs.h"
 #include "support/ThreadsAtExit.h"
 
 namespace apptest {
@@ -384,14 +385,9 @@ TEST_F(BackupWithPrinter, ARestoreOfTheSettingsEndsTheProgramCleanlyWhileThePrin
   SetMode(2);
   ASSERT_TRUE(app::WriteBackup(tools_, folders_, Home("Documents/Alles.bak23")));
   Put("CONFIG/Tarvik23.ini", "changed after the backup");
-  // The ended program's own folders (it runs the test again from the start
-  // in a process of its own) come into a folder of this test, to be looked
-  // at once it has ended.
-  const std::string ended = temp_ / "ended";
-  fs::create_directories(ended);
-  const char* tmpBefore = std::getenv("TMPDIR");
-  const std::string tmpSaved = tmpBefore ? tmpBefore : "";
-  ::setenv("TMPDIR", ended.c_str(), 1);
+  // The program runs the test again from the start in a process of its own,
+  // over a tree of its own, looked at once it has ended.
+  testsupport::ChildTempDirs ended(temp_ / "ended");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -421,25 +417,18 @@ TEST_F(BackupWithPrinter, ARestoreOfTheSettingsEndsTheProgramCleanlyWhileThePrin
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(255), "\\[polled while ending\\]");
-  if (tmpBefore)
-    ::setenv("TMPDIR", tmpSaved.c_str(), 1);
-  else
-    ::unsetenv("TMPDIR");
-
-  std::vector<fs::path> trees;
-  for (const auto& e : fs::directory_iterator(ended))
-    if (e.path().filename().string().rfind("tarvik-test-", 0) == 0) trees.push_back(e.path());
+  const std::vector<std::string> trees = ended.Made();
   ASSERT_EQ(trees.size(), 1u);
+  const fs::path tree = fs::path(trees[0]) / "Tarvik23";
   std::vector<std::string> left;
-  for (const auto& e : fs::directory_iterator(trees[0] / "Tarvik23" / "TMP"))
+  for (const auto& e : fs::directory_iterator(tree / "TMP"))
     if (e.path().filename().string().rfind("HERSTELLEN", 0) == 0) left.push_back(e.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{});
-  EXPECT_EQ(*platform::ReadWholeFile((trees[0] / "Tarvik23" / "CONFIG" / "Tarvik23.ini").string()),
-            "[Sprache]\r\n0\r\n");
+  EXPECT_EQ(*platform::ReadWholeFile((tree / "CONFIG" / "Tarvik23.ini").string()), "[Sprache]\r\n0\r\n");
   // The main window's closing steps did not run: no window configuration.
-  EXPECT_FALSE(fs::exists(trees[0] / "Tarvik23" / "CONFIG" / "Window23.ini"));
+  EXPECT_FALSE(fs::exists(tree / "CONFIG" / "Window23.ini"));
   platform::SingleInstanceLock next;
-  EXPECT_EQ(next.Acquire("Tarvik23", trees[0].string()), platform::InstanceLockResult::Acquired);
+  EXPECT_EQ(next.Acquire("Tarvik23", trees[0]), platform::InstanceLockResult::Acquired);
 }
 
 }  // namespace apptest

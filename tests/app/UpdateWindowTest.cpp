@@ -15,6 +15,7 @@
 #include "platform/FileIO.h"
 #include "printdata/ui/TFrameDaten.h"
 #include "support/AddressSpace.h"
+#include "support/ChildTempDirs.h"
 #include "support/LoopbackFtpServer.h"
 #include "support/ThreadsAtExit.h"
 
@@ -75,6 +76,7 @@ TEST_F(UpdateWindow, ThreadThatCannotBeCreatedEndsTheProgram) {
     testsupport::CapAddressSpaceGrowth(1u << 20);
     new TForm_Update(nullptr, apptest::OfflineFetchSettings());
   };
+  testsupport::ChildTempDirs child(temp_ / "child");
   EXPECT_EXIT(withoutRoom(), ::testing::ExitedWithCode(255), "");
 }
 
