@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/links/DataSetLinks.h"
@@ -38,6 +37,7 @@
 #include "platform/Clock.h"
 #include "platform/DateTimeText.h"
 #include "platform/PlatformCheck.h"
+#include "platform/ProcessEnd.h"
 #include "platform/sound/Sound.h"
 #include "platform/qt/NamedColours.h"
 #include "platform/qt/Fonts.h"
@@ -106,7 +106,7 @@ const char* const kHomePages[] = {"https://www.osmek-ag.ch", "https://www.osmek-
 
 [[noreturn]] void RefuseToStart(const QString& text) {
   platform::SystemMessageBox(app::kProgramTitle, text, platform::SystemBoxIcon::Stop);
-  std::exit(-1);
+  platform::EndProcess(-1);
 }
 
 void ReportFoldersNotCreated(const std::vector<std::string>& folders) {
@@ -694,7 +694,7 @@ void TForm_Main::FormShow() {
     PrinterThread = new Thread_Printer(env);
     PrinterThread->Start();
   } catch (const std::exception&) {
-    std::exit(-1);  // no printer thread, no program
+    platform::EndProcess(-1);  // no printer thread, no program
   }
 }
 

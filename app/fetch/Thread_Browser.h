@@ -25,7 +25,7 @@ class Thread_Browser : public platform::WorkerThread {
 
   // The terminate request: a wait, a name lookup and a running fetch end
   // at once.
-  void Stop();
+  void Stop() override;
 
   std::string ResolveHost(const std::string& host) { return fetcher_.ResolveHost(host); }
   int ProbeInternet() { return fetcher_.ProbeInternet(); }

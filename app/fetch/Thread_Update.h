@@ -30,7 +30,7 @@ class Thread_Update : public platform::WorkerThread {
 
   // The terminate request: a wait between cycles and a running fetch end at
   // once. The thread then ends; WaitFor waits for it.
-  void Stop();
+  void Stop() override;
 
   // The Synchronize targets.
   void SetReady();

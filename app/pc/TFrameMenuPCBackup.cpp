@@ -85,15 +85,17 @@ void TFrameMenuPC::SpeedButtonHerstellenClick(QObject*) {
     Busy(title);
     app::ArchiveServiceTools tools;
     const app::BackupFolders folders = app::BackupFolders::Of(*Form_Main);
-    // Nothing of the program tree or the open data is touched before the
-    // backup has been read completely.
-    auto unpacked = app::UnpackBackup(tools, folders, source);
     bool restored = false;
-    if (unpacked) {
-      TFrameMenuSchliessen* close = Form_Main->FrameMenuSchliessen;
-      close->SpeedButtonSchliessenJaClick(close->SpeedButtonSchliessenJa);
-      restored = app::RestoreBackup(folders, *unpacked, parts).ok();
-    }
+    {
+      // Nothing of the program tree or the open data is touched before the
+      // backup has been read completely.
+      auto unpacked = app::UnpackBackup(tools, folders, source);
+      if (unpacked) {
+        TFrameMenuSchliessen* close = Form_Main->FrameMenuSchliessen;
+        close->SpeedButtonSchliessenJaClick(close->SpeedButtonSchliessenJa);
+        restored = app::RestoreBackup(folders, *unpacked, parts).ok();
+      }
+    }  // the work folder goes here, before the program may end below
     if (restored) {
       Notice(title, FormMessage->MsgDoneOk, TFormMessage::kGreen);
       // The restored configuration is read at the next start, and nothing

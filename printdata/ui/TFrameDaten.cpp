@@ -1,12 +1,12 @@
 #include "printdata/ui/TFrameDaten.h"
 
 #include <QScrollBar>
-#include <cstdlib>
 
 #include "rendering/LayerRendering.h"
 #include "rendering/LocalClock.h"
 #include "platform/Beep.h"
 #include "platform/PcIdentifier.h"
+#include "platform/ProcessEnd.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/LanguageTexts.h"
 #include "platform/qt/NamedColours.h"
@@ -504,5 +504,5 @@ std::uint32_t TFrameDaten::PcIdentifier() { return platform::PcIdentifier(); }
 void TerminateWithMessage(DataViewHost& host) {
   host.ProcessMessages();
   host.ShowNotice(QStringLiteral("Tarvik23 - Osmek AG"), host.CatalogueText(DataViewHost::kMsgRestart), kSilver);
-  std::exit(-1);
+  platform::EndProcess(-1);
 }

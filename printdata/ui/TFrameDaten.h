@@ -188,5 +188,6 @@ class TFrameDaten : public QWidget {
 };
 
 // The restart notice ("Bitte starten Sie das Programm neu."), then the
-// process ends with exit code -1.
+// process ends with exit code -1 (platform::EndProcess: the worker threads
+// stopped, no window's closing steps, no destructors).
 [[noreturn]] void TerminateWithMessage(DataViewHost& host);

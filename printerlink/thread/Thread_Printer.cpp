@@ -37,13 +37,15 @@ Thread_Printer::Thread_Printer(ThreadEnvironment env)
       schedule_(mirror_, *env_.windows) {}
 
 Thread_Printer::~Thread_Printer() {
-  // The loop must be gone before the members it uses. An exchange waiting
-  // on a hung line (a console command may wait 30 s) ends at once, so the
-  // program's close never waits for the printer.
-  Terminate();
-  printerlink::CancelAllPorts();
+  // The loop must be gone before the members it uses.
+  Stop();
   WaitFor();
   session_.Retire();
+}
+
+void Thread_Printer::Stop() {
+  Terminate();
+  printerlink::CancelAllPorts();
 }
 
 void Thread_Printer::Execute() {

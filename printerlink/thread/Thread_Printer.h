@@ -40,6 +40,11 @@ class Thread_Printer : public platform::WorkerThread {
   explicit Thread_Printer(printerthread::ThreadEnvironment env = {});
   ~Thread_Printer() override;
 
+  // Asks the loop to end; an exchange waiting on a hung line (a console
+  // command may wait 30 s) ends at once, so nobody who stops the thread
+  // waits for the printer.
+  void Stop() override;
+
   int GetCliWord() const { return mirror_.CliWord; }
   int GetDpiIndex() const { return mirror_.DpiIndex; }
 

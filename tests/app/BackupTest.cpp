@@ -9,11 +9,14 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 
 #include "DataSetAppFixture.h"
+#include "PrinterEmulator.h"
 #include "app/links/ArchiveServiceTools.h"
 #include "app/pc/ProgramBackup.h"
 #include "app/pc/TFormBedienungsmodus.h"
@@ -24,9 +27,13 @@
 #include "app/pc/TFrameMenuPC.h"
 #include "filedialog/ui/TForm_FileDialog.h"
 #include "platform/FileIO.h"
+#include "platform/PortRegistry.h"
+#include "platform/SingleInstance.h"
 #include "printdata/SlotStore.h"
 #include "printdata/ui/TFrameDaten.h"
+#include "support/ChildTempDirs.h"
 #include "support/Command.h"
+#include "support/ThreadsAtExit.h"
 
 namespace apptest {
 namespace {
@@ -107,6 +114,26 @@ class Backup : public DataSetApp {
 
   app::BackupFolders folders_;
   app::ArchiveServiceTools tools_;
+};
+
+// The same with the printer emulator connected on a USB serial port.
+class BackupWithPrinter : public Backup {
+ protected:
+  void SetUp() override {
+    Backup::SetUp();
+    auto started = printer_.Start();
+    ASSERT_TRUE(started.ok()) << started.error();
+    registry_ = platform::FixedPortRegistry({{33, printer_.DevicePath(), platform::kPortKindUsb}});
+    platform::SetPortRegistry(&registry_);
+  }
+  void TearDown() override {
+    Backup::TearDown();  // the printer thread ends with the main window
+    platform::SetPortRegistry(nullptr);
+    printer_.Stop();
+  }
+
+  printeremu::PrinterEmulator printer_;
+  platform::FixedPortRegistry registry_;
 };
 
 }  // namespace
@@ -416,6 +443,60 @@ TEST_F(Backup, ARestoreOfTheSettingsEndsTheProgram) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(255), "");
+}
+
+// The operator's way: PC > Herstellen with a printer connected, every part
+// chosen, both notices confirmed. The program ends with -1 while the printer
+// thread polls; it must end cleanly, leave no work folder and free its
+// single-instance lock for the next start.
+TEST_F(BackupWithPrinter, ARestoreOfTheSettingsEndsTheProgramCleanlyWhileThePrinterIsPolled) {
+  SetMode(2);
+  ASSERT_TRUE(app::WriteBackup(tools_, folders_, Home("Documents/Alles.bak23")));
+  Put("CONFIG/Tarvik23.ini", "changed after the backup");
+  // The program runs the test again from the start in a process of its own,
+  // over a tree of its own, looked at once it has ended.
+  testsupport::ChildTempDirs ended(temp_ / "ended");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Form_Main->show();
+        if (!PumpUntil([] { return Form_Main->LabelPrinter->text().isEmpty(); }, 60)) {
+          std::fprintf(stderr, "no printer found");
+          std::_Exit(3);
+        }
+        ThenFile(QStringLiteral("Alles.bak23"), false);
+        Then(FormHerstellen, [] { FormHerstellen->SpeedButtonOK->click(); });
+        ThenNotice();
+        // The restart notice is confirmed only once the printer has been
+        // asked something more since it showed: the thread is polling when
+        // the program ends.
+        Then(FormMessage, [this] {
+          const std::size_t before = printer_.Commands().size();
+          if (PumpUntil([&] { return printer_.Commands().size() > before + 2; }, 60))
+            std::fprintf(stderr, "[polled while ending]");
+          FormMessage->SpeedButtonInformationOK->click();
+        });
+        // Whether the printer thread happens to crash in the teardown depends
+        // on timing; whether it still runs there does not.
+        testsupport::FailExitWhileRunning({"Printer", "Update", "Browser"});
+        Click(Form_Main->SpeedButtonPC);
+        Click(Form_Main->FrameMenuPC->SpeedButtonHerstellen);
+        std::fprintf(stderr, "the restore returned");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(255), "\\[polled while ending\\]");
+  const std::vector<std::string> trees = ended.Made();
+  ASSERT_EQ(trees.size(), 1u);
+  const fs::path tree = fs::path(trees[0]) / "Tarvik23";
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(tree / "TMP"))
+    if (e.path().filename().string().rfind("HERSTELLEN", 0) == 0) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
+  EXPECT_EQ(*platform::ReadWholeFile((tree / "CONFIG" / "Tarvik23.ini").string()), "[Sprache]\r\n0\r\n");
+  // The main window's closing steps did not run: no window configuration.
+  EXPECT_FALSE(fs::exists(tree / "CONFIG" / "Window23.ini"));
+  platform::SingleInstanceLock next;
+  EXPECT_EQ(next.Acquire("Tarvik23", trees[0]), platform::InstanceLockResult::Acquired);
 }
 
 }  // namespace apptest

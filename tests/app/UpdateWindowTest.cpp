@@ -15,7 +15,9 @@
 #include "platform/FileIO.h"
 #include "printdata/ui/TFrameDaten.h"
 #include "support/AddressSpace.h"
+#include "support/ChildTempDirs.h"
 #include "support/LoopbackFtpServer.h"
+#include "support/ThreadsAtExit.h"
 
 using platform::OwnEnabled;
 
@@ -64,17 +66,17 @@ class UpdateWindow : public apptest::AppFixture {
 };
 
 // Without room for another thread's stack the update thread cannot be
-// created, and the program ends with exit code -1.
+// created, and the program ends with exit code -1; the fixture's own fetch
+// threads, still at work, are stopped before the process tears down.
 TEST_F(UpdateWindow, ThreadThatCannotBeCreatedEndsTheProgram) {
   if (!testsupport::kAddressSpaceCapWorks) GTEST_SKIP() << "the sanitizers reserve memory beyond any cap";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto withoutRoom = [] {
-    // The fixture's own update thread first finishes its cycle, so that it
-    // waits on nothing the exit takes down.
-    apptest::PumpUntil([] { return Form_Update->UpdateThread->CyclesDone() >= 1; }, 5);
+    testsupport::FailExitWhileRunning({"Update", "Browser"});
     testsupport::CapAddressSpaceGrowth(1u << 20);
     new TForm_Update(nullptr, apptest::OfflineFetchSettings());
   };
+  testsupport::ChildTempDirs child(temp_ / "child");
   EXPECT_EXIT(withoutRoom(), ::testing::ExitedWithCode(255), "");
 }
 

@@ -7,7 +7,7 @@
 namespace testsupport {
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tarvik-test-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(kTempDirPrefix) + "XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

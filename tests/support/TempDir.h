@@ -4,6 +4,9 @@
 
 namespace testsupport {
 
+// The start of every such folder's name.
+inline constexpr char kTempDirPrefix[] = "tarvik-test-";
+
 class TempDir {
  public:
   TempDir();

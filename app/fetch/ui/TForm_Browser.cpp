@@ -4,12 +4,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/Centre.h"
 #include "app/pc/TFormInfo.h"
 #include "app/TForm_Main.h"
 #include "app/pc/TFrameMenuHilfe.h"
+#include "platform/ProcessEnd.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/LanguageTexts.h"
 #include "platform/qt/NamedColours.h"
@@ -64,7 +64,7 @@ TForm_Browser::TForm_Browser(QWidget* owner, const app::FetchSettings& settings,
                                                        FileLock, std::move(resolve));
     NewsThread->Start();
   } catch (const std::exception&) {
-    std::exit(-1);
+    platform::EndProcess(-1);
   }
 }
 

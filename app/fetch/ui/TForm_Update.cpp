@@ -1,6 +1,5 @@
 #include "app/fetch/ui/TForm_Update.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +13,7 @@
 #include "platform/Beep.h"
 #include "platform/FileIO.h"
 #include "platform/LineFile.h"
+#include "platform/ProcessEnd.h"
 #include "platform/qt/LanguageTexts.h"
 
 TForm_Update* Form_Update = nullptr;
@@ -45,7 +45,7 @@ TForm_Update::TForm_Update(QWidget* owner, const app::FetchSettings& settings) :
     UpdateThread = std::make_unique<app::Thread_Update>(updateDir, settings, hooks);
     UpdateThread->Start();
   } catch (const std::exception&) {
-    std::exit(-1);
+    platform::EndProcess(-1);
   }
 }
 
