@@ -2,14 +2,17 @@
 // The archive reader on any bytes: the directory (end record, Zip64, the
 // rebuild from local headers), every entry's decompression and decryption
 // (with the program's archive password), and extraction into a folder, which
-// must never write outside it.
+// must never write outside it. The library refuses a damaged archive with
+// its own error, a runtime_error; any other exception (a length_error or
+// bad_alloc from a number taken on trust) ends the run as a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
+#include <stdexcept>
 #include <filesystem>
 #include <vector>
 
+#include "fuzz/support/ReadArchive.h"
 #include "fuzz/support/Scratch.h"
 #include "zip/Streams.h"
 #include "zip/ZipArchiver.h"
@@ -21,21 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   z.SetPassword("plivet");
   try {
     z.OpenArchive(archive, false);
-  } catch (const std::exception&) {
+  } catch (const std::runtime_error&) {
     return 0;
   }
-  try {
-    (void)z.DirectoryRebuilt();
-    const int count = z.GetFileCount();
-    for (int i = 0; i < count && i < 64; ++i) {
-      zip::TNullStream sink;
-      try {
-        z.ExtractItem(i, sink, 0, 0);
-      } catch (const std::exception&) {
-      }
-    }
-  } catch (const std::exception&) {
-  }
+  (void)z.DirectoryRebuilt();
+  fuzzsupport::ExtractEveryEntry(z);
 
   // Extraction writes below its folder only: the folders around it stay
   // empty whatever the names say.
@@ -45,14 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     z.BaseDir = target.string();
     z.ExtractFiles(u"*.*", 0x28BF, u"");
-  } catch (const std::exception&) {
+  } catch (const std::runtime_error&) {
   }
   for (fs::path inner = target; inner != scratch; inner = inner.parent_path())
     for (const auto& e : fs::directory_iterator(inner.parent_path()))
       if (e.path() != inner) std::abort();
   try {
     z.CloseArchive();
-  } catch (const std::exception&) {
+  } catch (const std::runtime_error&) {
   }
   return 0;
 }

@@ -30,12 +30,9 @@ inline void SetUpLikeTheProgram(zip::TZipArchiver& z, const std::string& fileNam
   z.EncryptionMethod = zip::caAES_256;
 }
 
-inline void OpenAndReadAll(zip::TZipArchiver& z) {
-  try {
-    z.OpenArchive(zip::fmOpenRead);
-  } catch (const std::runtime_error&) {
-    return;
-  }
+// Decompresses (and decrypts) the first 64 entries of an open archive into
+// nothing, each on its own.
+inline void ExtractEveryEntry(zip::TZipArchiver& z) {
   try {
     const int count = z.GetFileCount();
     for (int i = 0; i < count && i < 64; ++i) {
@@ -47,6 +44,15 @@ inline void OpenAndReadAll(zip::TZipArchiver& z) {
     }
   } catch (const std::runtime_error&) {
   }
+}
+
+inline void OpenAndReadAll(zip::TZipArchiver& z) {
+  try {
+    z.OpenArchive(zip::fmOpenRead);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  ExtractEveryEntry(z);
   try {
     z.CloseArchive();
   } catch (const std::runtime_error&) {
