@@ -113,17 +113,21 @@ PollSchedule::PassEnd PollSchedule::RunItems(const std::vector<PollItem>& rows, 
                                              PrinterQueries& queries, PollCounters& c,
                                              const std::function<bool()>& terminated,
                                              const std::function<void()>& serveRequests) {
+  // A request served restarts the cycle, so what it changed is read back
+  // before anything is shown again.
+  auto restartAfterRequests = [&c] {
+    if (c.RoundRestart == 0) return false;
+    c.RoundRestart = 0;
+    c.Cycle = 0;
+    return true;
+  };
   for (PollItem item : rows) {
     if (terminated()) return PassEnd::Terminated;
     if (item == PollItem::Requests) {
       serveRequests();
       continue;
     }
-    if (c.RoundRestart != 0) {
-      c.RoundRestart = 0;
-      c.Cycle = 0;
-      return PassEnd::Restart;
-    }
+    if (restartAfterRequests()) return PassEnd::Restart;
     if (!simulation && !ItemAsked(item, m_)) continue;
     const PollPeriod period = simulation ? PollPeriod{500, 2} : PeriodOf(item, m_, windows_);
     if (!TakeIfDue(item, period.ms, period.stamp, c.Cycle == 0)) continue;
@@ -136,6 +140,11 @@ PollSchedule::PassEnd PollSchedule::RunItems(const std::vector<PollItem>& rows, 
     }
     if (item != PollItem::CommKit || result == 1) ++c.Changes;
   }
+  // Served at the pass's last row, a request would otherwise be followed by
+  // a refresh of values read before it: the remote control would count the
+  // printer back at its old print data, and a click back to it would be
+  // taken as already done and never sent.
+  if (restartAfterRequests()) return PassEnd::Restart;
   return PassEnd::Completed;
 }
 

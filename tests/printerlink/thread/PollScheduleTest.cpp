@@ -111,18 +111,30 @@ TEST_F(Schedule, OpenWindowsShortenThePeriods) {
   EXPECT_EQ(std::count(more.begin(), more.end(), "IO.BASIC"), 1);
 }
 
+// A request served restarts the cycle at the next item; served at the last
+// row, it ends the pass the same way, so no refresh shows values read
+// before it.
 TEST_F(Schedule, ARequestRestartsTheCycleAtTheNextItem) {
-  Pass();
-  time->Advance(60001);
-  link.TakeCommands();
-  int served = 0;
-  EXPECT_EQ(Pass([&] {
-              if (++served == 1) counters.RoundRestart = 1;
-            }),
-            PollSchedule::PassEnd::Restart);
-  EXPECT_EQ(counters.Cycle, 0u);
-  EXPECT_EQ(counters.RoundRestart, 0u);
-  EXPECT_EQ(link.TakeCommands().back(), "DPI.MODUS 7");  // the first group ran, then the request
+  struct Case {
+    int row;  // which requests row serves it, from 1
+    const char* lastAsked;
+  };
+  const int rows = static_cast<int>(std::count(PollRows().begin(), PollRows().end(), PollItem::Requests));
+  const Case cases[] = {{1, "DPI.MODUS 7"}, {rows, "OPTION.D0216.ZEILE 1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    Pass();
+    time->Advance(60001);
+    link.TakeCommands();
+    int served = 0;
+    EXPECT_EQ(Pass([&] {
+                if (++served == c.row) counters.RoundRestart = 1;
+              }),
+              PollSchedule::PassEnd::Restart);
+    EXPECT_EQ(counters.Cycle, 0u);
+    EXPECT_EQ(counters.RoundRestart, 0u);
+    EXPECT_EQ(link.TakeCommands().back(), c.lastAsked);
+  }
 }
 
 TEST_F(Schedule, AFailedItemEndsThePassButTheKitMayFail) {

@@ -268,6 +268,55 @@ TEST_F(RemoteControl, AStopSoonAfterTheStartStopsAPrinterSlowToStart) {
   })) << "the printer is at " << rig->printer->State();
 }
 
+namespace {
+
+class RemoteClicks : public RemoteControl, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// Series of clicks on the print data and print mode steps, the given time
+// apart (0: before the thread takes the first): the printer ends at the
+// operator's last choice, and the window shows the printer's labels again.
+TEST_P(RemoteClicks, ThePrinterEndsAtTheLastChoice) {
+  const int gap = GetParam();
+  printeremu::EmulatorOptions options;
+  options.cliWord = 1;  // fixed print modes: each step names the mode it sends
+  ConnectRemote(options, {{"DT", "3 12"}, {"DPI", "3"}});
+  auto& r = *remote;
+  struct Case {
+    const char* name;
+    std::vector<platform::SpeedButton*> clicks;
+    const char* dt;  // where the printer ends
+    const char* dpi;
+  };
+  const Case cases[] = {
+      {"down, up", {r.SpeedButtonDownDrucktext, r.SpeedButtonUpDrucktext}, "3 12", "3"},
+      {"up, down, up", {r.SpeedButtonUpDrucktext, r.SpeedButtonDownDrucktext, r.SpeedButtonUpDrucktext}, "4 12", "3"},
+      {"mode up, mode down", {r.SpeedButtonUpDruckmodus, r.SpeedButtonDownDruckmodus}, "4 12", "3"},
+      {"down, mode up, up", {r.SpeedButtonDownDrucktext, r.SpeedButtonUpDruckmodus, r.SpeedButtonUpDrucktext},
+       "4 12", "4"},
+  };
+  const printerthread::RequestBoard& b = printerthread::PrinterRequests();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(gap) + " ms apart");
+    for (std::size_t i = 0; i < c.clicks.size(); ++i) {
+      if (i > 0 && gap > 0) threadtest::ThreadRig::Until([] { return false; }, gap);
+      testsupport::Click(c.clicks[i]);
+    }
+    const bool settled = threadtest::ThreadRig::Until([&] {
+      return !b.SelectDt.Pending() && !b.RemoteDpi.Pending() && rig->printer->Setting("DT") == c.dt &&
+             rig->printer->Setting("DPI") == c.dpi && !r.LabelDrucktextIst->isHidden() &&
+             !r.LabelDruckmodusIst->isHidden();
+    });
+    EXPECT_TRUE(settled) << "the printer holds DT " << rig->printer->Setting("DT").value_or("-") << ", DPI "
+                         << rig->printer->Setting("DPI").value_or("-") << "; sent:"
+                         << ::testing::PrintToString(SentSince(*rig, first));
+    EXPECT_EQ(Text(r.LabelDrucktextIst), QString::fromLatin1(c.dt).section(QLatin1Char(' '), 0, 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ApartMs, RemoteClicks, ::testing::Values(0, 50, 300));
+
 TEST_F(RemoteControl, TheNamesGoToThePrinterThreadWithTheLanguage) {
   remote = std::make_unique<TFormPrinterFernsteuerung>(nullptr, board);
   remote->NameTexts[12] = "Arr\xEAt";
