@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "filedialog/WmfCheck.h"
+#include "filedialog/WmfDrawGuard.h"
 #include "platform/ByteOrder.h"
 #include "platform/Colours.h"
 
@@ -139,7 +140,17 @@ Result<std::string> DrawPng(std::string& bytes, const WmfLayout& layout, const P
   device->height = static_cast<unsigned>(layout.height);
   device->bbox = box;
   wmf_status_function(api.get(), &deadline, PastDeadline);
-  const wmf_error_t played = wmf_play(api.get(), 0, &box);
+  WmfDrawBudget budget;
+  budget.deadline = deadline;
+  const double unitsWide = box.BR.x - box.TL.x, unitsHigh = box.BR.y - box.TL.y;
+  budget.pixelsPerUnit = std::max(layout.width / unitsWide, layout.height / unitsHigh);
+  budget.pictureSidePixels = std::max(layout.width, layout.height);
+  budget.pictureArea = unitsWide * unitsHigh;
+  wmf_error_t played = wmf_E_None;
+  {
+    const WmfDrawGuard guard(api.get(), budget);
+    played = wmf_play(api.get(), 0, &box);
+  }
   // The picture is written when the reader closes.
   api.reset();
   std::fclose(sink);

@@ -96,6 +96,63 @@ TEST(WmfDecoder, ADrawingPastItsTimeIsAbandoned) {
   EXPECT_NE(picture.error().find("too long"), std::string::npos) << picture.error();
 }
 
+TEST(WmfDecoder, APenFarWiderThanThePictureStillCoversIt) {
+  // A line across the middle of the 100 x 50 picture with a pen 2000
+  // pixels wide: it is drawn narrower, and still covers all of it.
+  const std::string file = fdtest::MakeWmf({
+      WmfRecord(0x020B, {0, 0}),
+      WmfRecord(0x020C, {750, 1500}),
+      WmfRecord(0x0103, {8}),
+      WmfRecord(0x02FA, {0, 30000, 0, 0xFF, 0}),  // red solid pen
+      WmfRecord(0x012D, {0}),
+      WmfRecord(0x0214, {375, 0}),  // move to, y first
+      WmfRecord(0x0213, {375, 1500}),  // line to
+  });
+  auto picture = filedialog::DecodeWmf(file);
+  ASSERT_TRUE(picture) << picture.error();
+  for (int x : {0, 50, 99})
+    for (int y : {0, 25, 49}) EXPECT_EQ(picture->Pixel(x, y), kRed) << x << "," << y;
+}
+
+TEST(WmfDecoder, ABitmapStretchedFarBeyondThePictureIsLeftOut) {
+  // 15 units a pixel: a bitmap 30000 units square at (10,10) would cover
+  // 2000 x 2000 pixels, 800 times the picture.
+  const std::string info = fdtest::DibInfo(4, 4, 24, 0, 0);
+  const std::string rows(4 * 12, '\x40');
+  auto fitting = filedialog::DecodeWmf(fdtest::MakeWmf({fdtest::WmfStretchDib(info + rows, 100, 100)}));
+  ASSERT_TRUE(fitting) << fitting.error();
+  EXPECT_EQ(fitting->Pixel(3, 3), 0x404040u);
+  auto stretched = filedialog::DecodeWmf(fdtest::MakeWmf({fdtest::WmfStretchDib(info + rows, 30000, 30000)}));
+  ASSERT_TRUE(stretched) << stretched.error();
+  EXPECT_EQ(stretched->Pixel(3, 3), kWhite);
+}
+
+TEST(WmfDecoder, ATextFarHigherThanThePictureIsLeftOut) {
+  // "WW" at the top left in Arial, 300 units (20 pixels) high, and the
+  // same 30000 units (2000 pixels) high: the device lays that out over
+  // 4000 x 2000 pixels, 1600 times the picture.
+  const auto withText = [](std::int16_t height) {
+    std::string font = WmfRecord(0x02FB, {static_cast<std::uint16_t>(-height), 0, 0, 0, 400, 0, 0, 0, 0});
+    font += "Arial";
+    font.resize(font.size() + 27, '\0');
+    SetU32(font, 0, static_cast<std::uint32_t>(font.size() / 2));
+    return fdtest::MakeWmf({WmfRecord(0x020B, {0, 0}), WmfRecord(0x020C, {750, 1500}), WmfRecord(0x0103, {8}), font,
+                            WmfRecord(0x012D, {0}), WmfRecord(0x0521, {2, 'W' | 'W' << 8, 0, 0})});
+  };
+  const auto inked = [](const platform::Bitmap& picture) {
+    int dark = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) dark += picture.Pixel(x, y) != kWhite;
+    return dark;
+  };
+  auto small = filedialog::DecodeWmf(withText(300));
+  ASSERT_TRUE(small) << small.error();
+  EXPECT_GT(inked(*small), 20);
+  auto huge = filedialog::DecodeWmf(withText(30000));
+  ASSERT_TRUE(huge) << huge.error();
+  EXPECT_EQ(inked(*huge), 0);
+}
+
 TEST(EmfToSvg, InkscapesFileConvertsAtItsFramesSize) {
   auto svg = filedialog::ConvertEmfToSvg(fdtest::SampleFile("rectangles.emf"));
   ASSERT_TRUE(svg) << svg.error();

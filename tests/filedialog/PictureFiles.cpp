@@ -129,11 +129,13 @@ std::string EmfStretchDibits(const std::string& info, const std::string& bits) {
   return record;
 }
 
-std::string WmfStretchDib(const std::string& dib) {
+std::string WmfStretchDib(const std::string& dib, std::uint16_t destWidth, std::uint16_t destHeight) {
   std::string params;
   platform::AppendLE32(params, 0x00CC0020);  // SRCCOPY
   platform::AppendLE16(params, 0);           // RGB colours
-  for (std::uint32_t v : {4u, 4u, 0u, 0u, 20u, 40u, 10u, 10u}) platform::AppendLE16(params, v);
+  // Source height, width, y, x; destination height, width, y, x.
+  for (std::uint32_t v : {4u, 4u, 0u, 0u, std::uint32_t{destHeight}, std::uint32_t{destWidth}, 10u, 10u})
+    platform::AppendLE16(params, v);
   std::string body = params + dib;
   if (body.size() % 2 != 0) body += '\0';
   std::string record;

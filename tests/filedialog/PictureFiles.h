@@ -55,7 +55,8 @@ std::string MakeWmf(const std::vector<std::string>& records);
 // A record of a device-independent bitmap: an EMF STRETCHDIBITS or a WMF
 // STRETCHDIB drawing `info` (header and colour table) with `bits`.
 std::string EmfStretchDibits(const std::string& info, const std::string& bits);
-std::string WmfStretchDib(const std::string& dib);
+// The WMF bitmap is drawn 40 x 20 units at (10,10) unless a size is given.
+std::string WmfStretchDib(const std::string& dib, std::uint16_t destWidth = 40, std::uint16_t destHeight = 20);
 // A bitmap info header.
 std::string DibInfo(std::int32_t width, std::int32_t height, int bits, std::uint32_t compression,
                     std::uint32_t colours);
