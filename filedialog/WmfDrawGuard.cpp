@@ -92,8 +92,14 @@ void DrawOutlined(Arg* arg, const WmfDrawBudget& budget, const Draw& draw) {
   }
   const double width = pen->width, height = pen->height;
   const double scale = budget.pixelsPerUnit, outlinePixels = outline * scale;
-  pen->width = BoundedPenPixels(std::fabs(width) * scale, outlinePixels, budget.pictureSidePixels) / scale;
-  pen->height = BoundedPenPixels(std::fabs(height) * scale, outlinePixels, budget.pictureSidePixels) / scale;
+  // A pen within the bound is handed on as it is, its sign and all.
+  const auto narrow = [&](double& units) {
+    const double pixels = std::fabs(units) * scale;
+    const double bounded = BoundedPenPixels(pixels, outlinePixels, budget.pictureSidePixels);
+    if (!(pixels <= bounded)) units = bounded / scale;
+  };
+  narrow(pen->width);
+  narrow(pen->height);
   draw();
   pen->width = width;
   pen->height = height;

@@ -80,13 +80,18 @@ TEST(WmfDrawGuard, NothingIsDrawnPastTheDeadlineAndPensAreNarrowedForTheCallAlon
     EXPECT_EQ(drawn, 1);
     EXPECT_DOUBLE_EQ(penSeen, 600);  // 300 pixels
     EXPECT_EQ(pen.width, 10000);
+    // A pen within the bound reaches the device untouched, sign and all.
+    pen.width = -4.25;
+    table.draw_line(&api, &line);
+    EXPECT_EQ(penSeen, -4.25);
+    pen.width = 10000;
     EXPECT_FALSE(guard.LeftOut());
   }
   {
     budget.deadline = std::chrono::steady_clock::now() - std::chrono::milliseconds(1);
     const WmfDrawGuard guard(&api, budget);
     table.draw_line(&api, &line);
-    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(drawn, 2);
     EXPECT_TRUE(guard.LeftOut());
   }
   // The device's own function is back.
