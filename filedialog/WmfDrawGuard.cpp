@@ -33,6 +33,16 @@ constexpr double kMostPenWork = double(1u << 26);
 // pixels high took 24 s, and once crashed the device.)
 constexpr double kMostTextWork = double(1u << 26);
 
+// The largest size in pixels, a pen's width or a font's height, whose
+// square times `extent` stays within `work`, and no more than three times
+// the picture's larger side: such a size covers all of the picture from
+// anywhere on it. At least a pixel.
+double MostSize(double work, double extent, double pictureSidePixels) {
+  double most = 3 * pictureSidePixels;
+  if (extent > 0) most = std::min(most, std::sqrt(work / extent));
+  return std::max(most, 1.0);
+}
+
 double Distance(const wmfD_Coord& a, const wmfD_Coord& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 double PathLength(const wmfD_Coord* points, unsigned count) {
@@ -132,16 +142,13 @@ wmfFunctionReference* Table(wmfAPI* api) { return static_cast<wmfFunctionReferen
 }  // namespace
 
 double BoundedPenPixels(double penPixels, double lengthPixels, double pictureSidePixels) {
-  double most = 3 * pictureSidePixels;
-  if (lengthPixels > 0) most = std::min(most, std::sqrt(kMostPenWork / lengthPixels));
-  most = std::max(most, 1.0);
+  const double most = MostSize(kMostPenWork, lengthPixels, pictureSidePixels);
   return penPixels <= most ? penPixels : most;
 }
 
 double MostFontPixels(double widthRatio, std::size_t characters, double pictureSidePixels) {
   const double wide = std::isfinite(widthRatio) ? std::max(1.0, std::fabs(widthRatio)) : 1.0;
-  const double glyphs = wide * double(std::max<std::size_t>(characters, 1));
-  return std::max(1.0, std::min(3 * pictureSidePixels, std::sqrt(kMostTextWork / glyphs)));
+  return MostSize(kMostTextWork, wide * double(std::max<std::size_t>(characters, 1)), pictureSidePixels);
 }
 
 WmfDrawGuard::WmfDrawGuard(_wmfAPI* api, const WmfDrawBudget& budget) : api_(api) {
